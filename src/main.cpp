@@ -1,0 +1,412 @@
+// rendezesek: hat elemi helyben rendező algoritmus futási idejének összevetése.
+//
+// The program fills an array with 5000 pseudo-random integers, lets six
+// elementary in-place sorts each sort an identical copy while a clock()
+// stopwatch runs, and shows each raw clock reading on a screen of its own,
+// waiting for a key between screens: seven screens, then exit status 0.
+//
+// Layout, top to bottom: the program-wide data; the stopwatch and the result
+// screen; the test data generators; the six timed sorts; the terminal
+// handling that clears the screen and waits for a key (the Windows command
+// interpreter on Windows, our own small routines elsewhere); main.
+//
+// Every text is a Windows-1250 byte string, spelled with hex escapes so that
+// the bytes do not depend on the encoding of this file. The letters used:
+// á E1, é E9, í ED, ö F6, ő F5, ű FB.
+//
+// Tests and tools compile this file into their own program with
+// RENDEZESEK_BEAGYAZVA defined, which leaves out main and nothing else.
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <csignal>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+// ---------------------------------------------------------------- data ----
+
+const int maxn = 5001; // capacity of each array; position 0 is never used
+int s[maxn];           // source array: the generated data, unchanged by sorts
+int r[maxn];           // working array: what each sort rearranges in place
+int elemszam;          // elements in use, at positions 1 .. elemszam
+
+clock_t kezdet;    // clock reading at the last oraindul
+clock_t veg;       // clock reading at the last oraall
+clock_t elteltido; // veg - kezdet of the last oraall; what every screen shows
+
+// --------------------------------------------- stopwatch and screen ----
+
+void kepernyotorles(); // platform-specific, under terminal handling below
+void billentyuvaras();
+
+void oraindul() { kezdet = clock(); }
+
+void oraall() {
+    veg = clock();
+    elteltido = veg - kezdet;
+}
+
+// One result screen: the title, an empty line, the raw tick count right
+// after the colon, then a wait for one key. endl flushes, so the figures
+// are on the screen before the program waits.
+void kiirasok(std::string cim) {
+    kepernyotorles();
+    std::cout << cim << std::endl;
+    std::cout << "\nEltelt id\xF5:" << elteltido << std::endl;
+    billentyuvaras();
+}
+
+// ------------------------------------------------------- test data ----
+
+// Puts the working array back to the source data after a sort.
+void masol() {
+    for (int i = 1; i <= elemszam; i++)
+        r[i] = s[i];
+}
+
+// One rand() per element, in index order, so that a seed fixes the data.
+void feltoltveletlennel() {
+    for (int i = 1; i <= elemszam; i++) {
+        s[i] = rand() % elemszam + 1;
+        r[i] = s[i];
+    }
+    kiirasok("Felt\xF6lt v\xE9letlennel");
+}
+
+// A non-decreasing sequence from a random start, rising by 0, 1 or 2,
+// written into both arrays. With no elements it draws nothing.
+void novekvosorozat() {
+    int n = elemszam;
+    if (n < 1)
+        return;
+    s[1] = rand() % n + 1;
+    for (int i = 2; i <= n; i++)
+        s[i] = s[i - 1] + rand() % 3;
+    masol();
+}
+
+void feltoltnovekedve() {
+    novekvosorozat();
+    kiirasok("Felt\xF6lt n\xF6vekedve");
+}
+
+// The mirror of novekvosorozat: each step falls by 0, 1 or 2 and may go
+// below 1.
+void feltoltcsokkenve() {
+    int n = elemszam;
+    if (n >= 1) {
+        s[1] = rand() % n + 1;
+        for (int i = 2; i <= n; i++)
+            s[i] = s[i - 1] - rand() % 3;
+        masol();
+    }
+    kiirasok("Felt\xF6lt cs\xF6kkenve");
+}
+
+// The ascending sequence disturbed by n / 10 random exchanges, made the
+// same in both arrays. Below 10 elements there is no exchange, so the
+// redraw of y always has a second position to find.
+void feltoltmajdnemrendezve() {
+    novekvosorozat();
+    int n = elemszam;
+    for (int k = 0; k < n / 10; k++) {
+        int x = rand() % n + 1;
+        int y = rand() % n + 1;
+        while (y == x)
+            y = rand() % n + 1;
+        int seged = s[x];
+        s[x] = s[y];
+        s[y] = seged;
+        seged = r[x];
+        r[x] = r[y];
+        r[y] = seged;
+    }
+    kiirasok("Felt\xF6lt majdnem redezve");
+}
+
+// ------------------------------------------------- sorting routines ----
+//
+// Every routine has the same frame: start the stopwatch, sort r[1..n],
+// stop it, show the screen, restore r. Between oraindul and oraall there is
+// nothing but the sort: no call, no output, no allocation. The title string
+// is built only when kiirasok is called, after oraall. Exchanges go through
+// one saved value, and every comparison is strict, so equal values never
+// move.
+
+void egyszerucseres() {
+    oraindul();
+    int n = elemszam;
+    for (int i = 1; i <= n - 1; i++)
+        for (int j = i + 1; j <= n; j++)
+            if (r[i] > r[j]) {
+                int seged = r[i];
+                r[i] = r[j];
+                r[j] = seged;
+            }
+    oraall();
+    kiirasok("Egyszer\xFB cser\xE9s");
+    masol();
+}
+
+// The exchange is made once per pass even when the minimum is already in
+// place: that is part of what the routine measures.
+void minimumkivalsztasos() {
+    oraindul();
+    int n = elemszam;
+    for (int i = 1; i <= n - 1; i++) {
+        int m = i;
+        for (int j = i + 1; j <= n; j++)
+            if (r[j] < r[m])
+                m = j;
+        int seged = r[m];
+        r[m] = r[i];
+        r[i] = seged;
+    }
+    oraall();
+    kiirasok("Minimumkiv\xE1laszt\xE1sos");
+    masol();
+}
+
+// Every pass runs to its end, even over an array already in order.
+void buborek() {
+    oraindul();
+    int n = elemszam;
+    for (int i = n; i >= 2; i--)
+        for (int j = 1; j <= i - 1; j++)
+            if (r[j] > r[j + 1]) {
+                int seged = r[j];
+                r[j] = r[j + 1];
+                r[j + 1] = seged;
+            }
+    oraall();
+    kiirasok("Bubor\xE9kos");
+    masol();
+}
+
+// Past the last exchange of a pass everything is in place, so the next pass
+// stops there; a pass without exchange ends the sort.
+void javitottbuborek() {
+    oraindul();
+    int n = elemszam;
+    int i = n;
+    while (i >= 2) {
+        int utolsocsere = 0;
+        for (int j = 1; j <= i - 1; j++)
+            if (r[j] > r[j + 1]) {
+                int seged = r[j];
+                r[j] = r[j + 1];
+                r[j + 1] = seged;
+                utolsocsere = j;
+            }
+        i = utolsocsere;
+    }
+    oraall();
+    kiirasok("Jav\xEDtott bubor\xE9kos");
+    masol();
+}
+
+// j >= 1 is tested first, so position 0 is never read: no sentinel there.
+void beilleszteses() {
+    oraindul();
+    int n = elemszam;
+    for (int i = 2; i <= n; i++) {
+        int j = i - 1;
+        while (j >= 1 && r[j] > r[j + 1]) {
+            int seged = r[j];
+            r[j] = r[j + 1];
+            r[j + 1] = seged;
+            j--;
+        }
+    }
+    oraall();
+    kiirasok("Beilleszt\xE9ses");
+    masol();
+}
+
+// Shifts instead of exchanging: one saved value per pass, each larger value
+// copied one place up, the saved value stored once into the gap.
+void javitottbeilleszteses() {
+    oraindul();
+    int n = elemszam;
+    for (int i = 2; i <= n; i++) {
+        int y = r[i];
+        int j = i - 1;
+        while (j >= 1 && r[j] > y) {
+            r[j + 1] = r[j];
+            j--;
+        }
+        r[j + 1] = y;
+    }
+    oraall();
+    kiirasok("Jav\xEDtott beilleszt\xE9ses");
+    masol();
+}
+
+// ----------------------------------------------- terminal handling ----
+
+#ifdef _WIN32
+
+// The Windows console has the command interpreter for both jobs; its own
+// "pause" prints its prompt and ends the line after the key.
+void kepernyotorles() { system("cls"); }
+void billentyuvaras() { system("pause"); }
+
+#else
+
+// Elsewhere there is no "cls" or "pause", so the program does the same by
+// itself: it clears only a terminal, and reads the key straight from
+// standard input, one key press without Enter and without echo when that is
+// a terminal, one byte otherwise; at end of input it goes on at once.
+
+const char torlokod[] = "\x1b[H\x1b[2J\x1b[3J"; // cursor home, clear screen and scrollback
+const char varakozoszoveg[] = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
+const int kovetobajtms = 30; // how soon the rest of a multi-byte key arrives
+
+struct termios eredetiterminal;          // terminal settings as found, put back after each wait
+volatile sig_atomic_t nyersmod = 0;      // 1 while the terminal reads key by key
+bool jelkezelokbeallitva = false;        // the signal handlers are installed once, at the first wait
+const int vegzetesjelek[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP}; // signals that may end or stop a wait
+
+void jelkezelo(int jel);
+
+void kepernyotorles() {
+    if (isatty(STDOUT_FILENO))
+        std::cout << torlokod;
+}
+
+// Key by key, without echo; signals stay on, so Ctrl-C and Ctrl-Z work as
+// they do anywhere else.
+void nyersmodba() {
+    struct termios t = eredetiterminal;
+    t.c_lflag &= ~(ICANON | ECHO);
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    nyersmod = 1;
+    tcsetattr(STDIN_FILENO, TCSANOW, &t);
+}
+
+// TCSANOW and not TCSAFLUSH: keys typed ahead during a sort must stay
+// queued for the waits that follow.
+void terminalvissza() {
+    tcsetattr(STDIN_FILENO, TCSANOW, &eredetiterminal);
+    nyersmod = 0;
+}
+
+// A signal that arrives during a wait first puts the terminal back, then
+// takes its usual course. Only Ctrl-Z returns here, after fg: the settings
+// are read anew, as the shell may have changed them, and the wait goes on.
+void jelkezelo(int jel) {
+    int mentetthiba = errno;
+    int nyers = nyersmod;
+    if (nyers)
+        tcsetattr(STDIN_FILENO, TCSANOW, &eredetiterminal);
+    struct sigaction alap = {};
+    alap.sa_handler = SIG_DFL;
+    sigaction(jel, &alap, nullptr);
+    sigset_t csakez;
+    sigemptyset(&csakez);
+    sigaddset(&csakez, jel);
+    sigprocmask(SIG_UNBLOCK, &csakez, nullptr);
+    raise(jel);
+    struct sigaction sajat = {};
+    sajat.sa_handler = jelkezelo;
+    sigaction(jel, &sajat, nullptr);
+    if (nyers) {
+        tcgetattr(STDIN_FILENO, &eredetiterminal);
+        nyersmodba();
+    }
+    errno = mentetthiba;
+}
+
+// A signal ignored when the program started (nohup, a background job) stays
+// ignored.
+void jelkezelokbe() {
+    for (int jel : vegzetesjelek) {
+        struct sigaction regi;
+        sigaction(jel, nullptr, &regi);
+        if (regi.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction sajat = {};
+        sajat.sa_handler = jelkezelo;
+        sigaction(jel, &sajat, nullptr);
+    }
+    jelkezelokbeallitva = true;
+}
+
+// One byte from standard input, or -1 at end of input, on an error, or when
+// none came within ms milliseconds (a negative ms waits as long as it takes).
+// A read interrupted by a signal is retried, never taken for a key.
+int bajtolvasas(int ms) {
+    if (ms >= 0) {
+        struct pollfd p = {STDIN_FILENO, POLLIN, 0};
+        int kesz;
+        while ((kesz = poll(&p, 1, ms)) < 0 && errno == EINTR) {
+        }
+        if (kesz <= 0)
+            return -1;
+    }
+    unsigned char c;
+    ssize_t db;
+    while ((db = read(STDIN_FILENO, &c, 1)) < 0 && errno == EINTR) {
+    }
+    return db == 1 ? c : -1;
+}
+
+// One key press, however many bytes the terminal sends for it: an escape
+// sequence of an arrow or function key, or the bytes of a UTF-8 letter.
+// The rest of such a key comes at once; a key typed ahead is not taken.
+void billentyuolvasas() {
+    int c = bajtolvasas(-1);
+    if (c == 0x1b) {
+        int b = bajtolvasas(kovetobajtms);
+        if (b == 'O')
+            bajtolvasas(kovetobajtms);
+        else if (b == '[')
+            while ((b = bajtolvasas(kovetobajtms)) >= 0 && (b < 0x40 || b > 0x7e)) {
+            }
+    } else if (c >= 0xc2 && c <= 0xf4) {
+        int kovetok = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : 1;
+        while (kovetok-- > 0 && bajtolvasas(kovetobajtms) >= 0) {
+        }
+    }
+}
+
+void billentyuvaras() {
+    std::cout << varakozoszoveg << std::flush;
+    if (tcgetattr(STDIN_FILENO, &eredetiterminal) == 0) {
+        if (!jelkezelokbeallitva)
+            jelkezelokbe();
+        nyersmodba();
+        billentyuolvasas();
+        terminalvissza();
+    } else {
+        bajtolvasas(-1);
+    }
+    std::cout << std::endl;
+}
+
+#endif
+
+// ------------------------------------------------------------- main ----
+
+#ifndef RENDEZESEK_BEAGYAZVA
+int main() {
+    srand(static_cast<unsigned>(time(nullptr)));
+    elemszam = 5000;
+    feltoltveletlennel();
+    egyszerucseres();
+    minimumkivalsztasos();
+    buborek();
+    javitottbuborek();
+    beilleszteses();
+    javitottbeilleszteses();
+    return 0;
+}
+#endif

@@ -1,0 +1,115 @@
+// Runs the built program as a child process, with standard input set up by
+// the caller, and collects what it writes, giving up on a hang.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+extern char **environ;
+
+struct Futas {
+    std::string kimenet, hibakimenet;
+    int allapot = -1;      // waitpid status
+    bool elakadt = false;  // killed after the deadline
+};
+
+class Gyerek {
+  public:
+    // bemenet: the fd to give the program as standard input, or -1 to start
+    // it with standard input closed.
+    explicit Gyerek(int bemenet) {
+        int ki[2], hiba[2];
+        if (pipe2(ki, O_CLOEXEC) != 0 || pipe2(hiba, O_CLOEXEC) != 0)
+            return;
+        posix_spawn_file_actions_t m;
+        posix_spawn_file_actions_init(&m);
+        if (bemenet >= 0)
+            posix_spawn_file_actions_adddup2(&m, bemenet, 0);
+        else
+            posix_spawn_file_actions_addclose(&m, 0);
+        posix_spawn_file_actions_adddup2(&m, ki[1], 1);
+        posix_spawn_file_actions_adddup2(&m, hiba[1], 2);
+        char *argv[] = {const_cast<char *>(RENDEZESEK_PROGRAM), nullptr};
+        if (posix_spawn(&pid, RENDEZESEK_PROGRAM, &m, nullptr, argv, environ) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy(&m);
+        close(ki[1]);
+        close(hiba[1]);
+        kifd = ki[0];
+        hibafd = hiba[0];
+    }
+    Gyerek(const Gyerek &) = delete;
+    Gyerek &operator=(const Gyerek &) = delete;
+    ~Gyerek() {
+        if (pid > 0 && !vege) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(kifd);
+        close(hibafd);
+    }
+
+    // Reads until the output holds `amig` `hanyszor` times (or, with an
+    // empty `amig`, until both streams end) or the deadline passes; true
+    // when it got there.
+    bool olvas(const std::string &amig, int ms, int hanyszor = 1) {
+        auto hatarido = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (amig.empty() ? (kifd >= 0 || hibafd >= 0) : darab(amig) < hanyszor) {
+            auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now());
+            if (hatra.count() <= 0)
+                return false;
+            struct pollfd p[2] = {{kifd, POLLIN, 0}, {hibafd, POLLIN, 0}};
+            if (poll(p, 2, static_cast<int>(hatra.count())) <= 0)
+                continue;
+            atvesz(p[0], kifd, f.kimenet);
+            atvesz(p[1], hibafd, f.hibakimenet);
+        }
+        return true;
+    }
+
+    // Waits for the program to end, killing it after ms milliseconds.
+    Futas befejez(int ms = 20000) {
+        if (!olvas("", ms))
+            f.elakadt = true;
+        if (f.elakadt)
+            kill(pid, SIGKILL);
+        waitpid(pid, &f.allapot, 0);
+        vege = true;
+        return f;
+    }
+
+    const std::string &kimenet() const { return f.kimenet; }
+
+  private:
+    int darab(const std::string &mit) const {
+        int db = 0;
+        for (size_t i = f.kimenet.find(mit); i != std::string::npos; i = f.kimenet.find(mit, i + mit.size()))
+            db++;
+        return db;
+    }
+
+    static void atvesz(const pollfd &p, int &fd, std::string &ide) {
+        if (fd < 0 || !(p.revents & (POLLIN | POLLHUP | POLLERR)))
+            return;
+        char puffer[4096];
+        ssize_t db = read(fd, puffer, sizeof puffer);
+        if (db > 0) {
+            ide.append(puffer, static_cast<size_t>(db));
+        } else {
+            close(fd);
+            fd = -1;
+        }
+    }
+
+    pid_t pid = -1;
+    int kifd = -1, hibafd = -1;
+    bool vege = false;
+    Futas f;
+};

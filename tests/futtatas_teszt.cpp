@@ -1,0 +1,98 @@
+// Facts about a whole run of the built program, with its standard input
+// at its end, closed, piped, or held open.
+#include "futtatas.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <vector>
+
+namespace {
+
+const char *const cimek[] = {
+    "Felt\xF6lt v\xE9letlennel", "Egyszer\xFB cser\xE9s", "Minimumkiv\xE1laszt\xE1sos",
+    "Bubor\xE9kos",             "Jav\xEDtott bubor\xE9kos", "Beilleszt\xE9ses",
+    "Jav\xEDtott beilleszt\xE9ses",
+};
+const std::string idocimke = "\n\nEltelt id\xF5:";
+const std::string felszolitas = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
+
+// The output with every figure after the time label replaced by '#', and
+// the figures themselves.
+std::string szamokkiveve(const std::string &ki, std::vector<std::string> &szamok) {
+    std::string eredmeny;
+    for (size_t i = 0; i < ki.size();) {
+        size_t cimke = ki.find(idocimke, i);
+        if (cimke == std::string::npos) {
+            eredmeny += ki.substr(i);
+            break;
+        }
+        size_t szam = cimke + idocimke.size(), vege = szam;
+        while (vege < ki.size() && (std::isdigit(static_cast<unsigned char>(ki[vege])) || (vege == szam && ki[vege] == '-')))
+            vege++;
+        szamok.push_back(ki.substr(szam, vege - szam));
+        eredmeny += ki.substr(i, szam - i) + "#";
+        i = vege;
+    }
+    return eredmeny;
+}
+
+std::string hetkepernyo() {
+    std::string vart;
+    for (const char *cim : cimek)
+        vart += cim + idocimke + "#\n" + felszolitas + "\n";
+    return vart;
+}
+
+// Seven screens in order, byte for byte; the fill's time is 0 and every
+// sort's time a plain non-negative count of ticks.
+void hetkepernyoAllapot0(const Futas &f) {
+    EXPECT_FALSE(f.elakadt) << "the program hung";
+    ASSERT_TRUE(WIFEXITED(f.allapot));
+    EXPECT_EQ(WEXITSTATUS(f.allapot), 0);
+    EXPECT_EQ(f.hibakimenet, "");
+    std::vector<std::string> szamok;
+    EXPECT_EQ(szamokkiveve(f.kimenet, szamok), hetkepernyo());
+    ASSERT_EQ(szamok.size(), 7u);
+    EXPECT_EQ(szamok[0], "0");
+    for (const std::string &sz : szamok) {
+        EXPECT_FALSE(sz.empty());
+        EXPECT_TRUE(sz.find('-') == std::string::npos) << sz;
+        EXPECT_TRUE(sz == "0" || sz[0] != '0') << "padded: " << sz;
+    }
+}
+
+TEST(Run, WithInputAtItsEndShowsSevenScreensAndExitsZero) {
+    int ures = open("/dev/null", O_RDONLY);
+    Gyerek g(ures);
+    close(ures);
+    hetkepernyoAllapot0(g.befejez());
+}
+
+TEST(Run, WithInputClosedShowsSevenScreensAndExitsZero) {
+    Gyerek g(-1);
+    hetkepernyoAllapot0(g.befejez());
+}
+
+TEST(Run, PipedKeysAreTakenOneByteAScreen) {
+    int cso[2];
+    ASSERT_EQ(pipe(cso), 0);
+    Gyerek g(cso[0]);
+    close(cso[0]);
+    // With the pipe open and empty, the program waits at the first screen.
+    std::string elso = cimek[0] + idocimke + "0\n" + felszolitas;
+    ASSERT_TRUE(g.olvas(elso, 10000));
+    EXPECT_FALSE(g.olvas(cimek[1], 300)) << "went on without a key";
+    EXPECT_EQ(g.kimenet(), elso);
+    // Each byte lets exactly one more screen through.
+    for (int i = 1; i < 7; i++) {
+        ASSERT_EQ(write(cso[1], "x", 1), 1);
+        ASSERT_TRUE(g.olvas(felszolitas, 10000, i + 1)) << "screen " << i + 1 << " did not come";
+        EXPECT_FALSE(g.olvas(felszolitas, 100, i + 2)) << "went on without a key";
+    }
+    ASSERT_EQ(write(cso[1], "yz", 2), 2);
+    close(cso[1]);
+    hetkepernyoAllapot0(g.befejez());
+}
+
+} // namespace
