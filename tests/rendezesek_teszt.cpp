@@ -14,6 +14,8 @@ struct Rendezes {
     void (*fv)();
     const char *cim;
 };
+void PrintTo(const Rendezes &x, std::ostream *os) { *os << x.nev; }
+
 
 const Rendezes rendezesek[] = {
     {"egyszerucseres", egyszerucseres, "Egyszer\xFB cser\xE9s"},
@@ -44,6 +46,8 @@ struct Bemenet {
     const char *nev;
     std::vector<int> ertekek;
 };
+void PrintTo(const Bemenet &x, std::ostream *os) { *os << x.nev; }
+
 
 const Bemenet bemenetek[] = {
     {"empty", {}},
