@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Cross-builds the program for 32- and 64-bit Windows and runs the 64-bit one under Wine, checking its seven screens byte for byte.
+set -euo pipefail
+source_dir=$1 work_dir=$2
+export LC_ALL=C
+
+# A developer without the cross compilers or Wine gets a skip (77); CI never does.
+wine=/usr/lib/wine/wine64
+missing=""
+for tool in i686-w64-mingw32-g++ x86_64-w64-mingw32-g++; do
+  command -v "$tool" >/dev/null || missing+=" $tool"
+done
+[ -x "$wine" ] || missing+=" $wine"
+if [ -n "$missing" ]; then
+  echo "missing:$missing (apt-get install g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64)"
+  if [ "${CI:-}" = true ]; then exit 1; fi
+  echo "skipping the Windows build"
+  exit 77
+fi
+
+for arch in i686 x86_64; do
+  cmake -S "$source_dir" -B "$work_dir/$arch" --toolchain "$source_dir/cmake/mingw-w64-$arch.cmake" \
+    -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+  cmake --build "$work_dir/$arch" --parallel 2
+  # Statically linked: nothing but what every Windows has.
+  dlls=$("$arch-w64-mingw32-objdump" -p "$work_dir/$arch/rendezesek.exe" | awk '/DLL Name/ {print $3}' | sort | tr '\n' ' ')
+  [ "$dlls" = "KERNEL32.dll msvcrt.dll " ] || { echo "$arch: unexpected DLLs: $dlls"; exit 1; }
+  (cd "$work_dir/$arch" && cpack >/dev/null && ls rendezesek-*-win*.zip)
+done
+file_head() { od -An -tx1 -j "$(($(od -An -tu4 -j60 -N4 "$1") + 4))" -N2 "$1" | tr -d ' '; }
+[ "$(file_head "$work_dir/i686/rendezesek.exe")" = 4c01 ] || { echo "i686 build is not 32-bit x86"; exit 1; }
+[ "$(file_head "$work_dir/x86_64/rendezesek.exe")" = 6486 ] || { echo "x86_64 build is not x86-64"; exit 1; }
+echo "built: 32-bit and 64-bit rendezesek.exe (this kernel runs no 32-bit code, so only the 64-bit one runs below)"
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+out="$work_dir/wine.out"
+status=0
+WINEPREFIX="$prefix" WINEDEBUG=-all timeout 300 "$wine" "$work_dir/x86_64/rendezesek.exe" </dev/null >"$out" 2>/dev/null || status=$?
+[ "$status" = 0 ] || { echo "exit status $status under Wine"; exit 1; }
+
+# Seven screens with the interpreter's own pause prompt after each; line
+# ends may be CR LF; the figures vary, the fill's is 0.
+label=$'\nEltelt id\xF5:'
+prompt=$(tr -d '\r' <"$out" | sed -n '4p' | sed $'s/Egyszer\xFB cser\xE9s$//')
+[ -n "$prompt" ] || { echo "no pause prompt"; exit 1; }
+expected=""
+for title in $'Felt\xF6lt v\xE9letlennel' $'Egyszer\xFB cser\xE9s' $'Minimumkiv\xE1laszt\xE1sos' \
+  $'Bubor\xE9kos' $'Jav\xEDtott bubor\xE9kos' $'Beilleszt\xE9ses' $'Jav\xEDtott beilleszt\xE9ses'; do
+  expected+="$title"$'\n'"$label#"$'\n'"$prompt"
+done
+actual=$(tr -d '\r' <"$out" | sed $'s/\\(Eltelt id\xF5:\\)[0-9][0-9]*$/\\1#/')
+if [ "$actual" != "$expected" ]; then
+  echo "the screens under Wine differ:"; od -c "$out" | head -40; exit 1
+fi
+tr -d '\r' <"$out" | sed -n '3p' | grep -qx $'Eltelt id\xF5:0' || { echo "the fill's time is not 0"; exit 1; }
+echo "Wine: seven screens in order, exact bytes, pause prompt \"$prompt\" after each, exit status 0"
