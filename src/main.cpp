@@ -31,6 +31,10 @@
 #endif
 
 // ---------------------------------------------------------------- data ----
+//
+// Plain globals with external linkage, on purpose: the compiler must then
+// assume that clock() may read or write them, so no work on r can move
+// across the stopwatch calls, and the timed span holds exactly the sort.
 
 const int maxn = 5001; // capacity of each array; position 0 is never used
 int s[maxn];           // source array: the generated data, unchanged by sorts
