@@ -1,6 +1,7 @@
 // Facts about a whole run of the built program, with its standard input
 // at its end, closed, piped, or held open.
 #include "futtatas.h"
+#include "szovegek.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,6 @@
 #include <vector>
 
 namespace {
-
-const char *const cimek[] = {
-    "Felt\xF6lt v\xE9letlennel", "Egyszer\xFB cser\xE9s", "Minimumkiv\xE1laszt\xE1sos",
-    "Bubor\xE9kos",             "Jav\xEDtott bubor\xE9kos", "Beilleszt\xE9ses",
-    "Jav\xEDtott beilleszt\xE9ses",
-};
-const std::string idocimke = "\n\nEltelt id\xF5:";
-const std::string felszolitas = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
 
 // The output with every figure after the time label replaced by '#', and
 // the figures themselves.

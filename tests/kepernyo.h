@@ -5,6 +5,8 @@
 #define RENDEZESEK_BEAGYAZVA
 #include "../src/main.cpp"
 
+#include "szovegek.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,10 +14,6 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-
-// The exact bytes the program writes around every figure.
-const std::string idocimke = "\n\nEltelt id\xF5:";
-const std::string felszolitas = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . \n";
 
 // What one routine wrote, and the working array as it stood when its
 // screen began (positions 0 .. elemszam + 1, as far as the array goes):
@@ -77,7 +75,7 @@ template <class F> Kepernyo kepernyo(F fv) {
 
 // The whole screen a routine titled cim shows when elteltido is ido.
 inline std::string kepernyoszoveg(const std::string &cim, clock_t ido) {
-    return cim + idocimke + std::to_string(ido) + "\n" + felszolitas;
+    return cim + idocimke + std::to_string(ido) + "\n" + felszolitas + "\n";
 }
 
 // Puts values at positions 1 .. n of both arrays, sets elemszam, and marks

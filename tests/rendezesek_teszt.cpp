@@ -18,12 +18,9 @@ void PrintTo(const Rendezes &x, std::ostream *os) { *os << x.nev; }
 
 
 const Rendezes rendezesek[] = {
-    {"egyszerucseres", egyszerucseres, "Egyszer\xFB cser\xE9s"},
-    {"minimumkivalsztasos", minimumkivalsztasos, "Minimumkiv\xE1laszt\xE1sos"},
-    {"buborek", buborek, "Bubor\xE9kos"},
-    {"javitottbuborek", javitottbuborek, "Jav\xEDtott bubor\xE9kos"},
-    {"beilleszteses", beilleszteses, "Beilleszt\xE9ses"},
-    {"javitottbeilleszteses", javitottbeilleszteses, "Jav\xEDtott beilleszt\xE9ses"},
+    {"egyszerucseres", egyszerucseres, cimek[1]},   {"minimumkivalsztasos", minimumkivalsztasos, cimek[2]},
+    {"buborek", buborek, cimek[3]},                 {"javitottbuborek", javitottbuborek, cimek[4]},
+    {"beilleszteses", beilleszteses, cimek[5]},     {"javitottbeilleszteses", javitottbeilleszteses, cimek[6]},
 };
 
 std::vector<int> veletlen(int n, int legnagyobb, unsigned mag) {
@@ -162,7 +159,7 @@ TEST_P(Veletlenfeltoltes, OneDrawPerElementIntoBothArrays) {
         EXPECT_EQ(r[n + 1], hatrajel);
     }
     EXPECT_EQ(elteltido, 4321);
-    EXPECT_EQ(k.bajtok, kepernyoszoveg("Felt\xF6lt v\xE9letlennel", 4321));
+    EXPECT_EQ(k.bajtok, kepernyoszoveg(cimek[0], 4321));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Veletlenfeltoltes, testing::Values(0, 1, 7, 5000));

@@ -1,5 +1,6 @@
 // Facts about the program at a real (pseudo-)terminal: each screen alone,
 // one key press per screen, nothing echoed, and the terminal left as found.
+#include "szovegek.h"
 #include "terminal.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,6 @@
 
 namespace {
 
-const std::string torles = "\x1b[H\x1b[2J\x1b[3J";
-const std::string felszolitas = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
-const char *const cimek[] = {
-    "Felt\xF6lt v\xE9letlennel", "Egyszer\xFB cser\xE9s", "Minimumkiv\xE1laszt\xE1sos",
-    "Bubor\xE9kos",             "Jav\xEDtott bubor\xE9kos", "Beilleszt\xE9ses",
-    "Jav\xEDtott beilleszt\xE9ses",
-};
 const int varas = 10000; // how long a screen may take to come
 const int csend = 300;   // how long nothing may come while the program waits
 
