@@ -178,7 +178,7 @@ std::string kapcsolo(int argc, char **argv, const char *elotag) {
 int main(int argc, char **argv) {
     std::ostream konzol(std::cout.rdbuf());
     Semmi semmi;
-    std::cout.rdbuf(&semmi);
+    std::streambuf *kepernyo = std::cout.rdbuf(&semmi);
     int ures = open("/dev/null", O_RDONLY);
     dup2(ures, STDIN_FILENO);
     close(ures);
@@ -208,5 +208,6 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&jelento);
     kiiras(jelento, konzol, csvnev.empty() ? nullptr : &csv, bigonev.empty() ? nullptr : &bigocsv);
     benchmark::Shutdown();
+    std::cout.rdbuf(kepernyo); // semmi ends with main, and cout is flushed after that
     return 0;
 }

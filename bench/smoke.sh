@@ -4,7 +4,7 @@ set -euo pipefail
 meres=$1 dir=$2
 mkdir -p "$dir"
 "$meres" --benchmark_filter='/(250|500)/' --benchmark_min_time=0.000001 \
-  --csv="$dir/meresek.csv" --bigo="$dir/bigo.csv" >"$dir/konzol.txt"
+  --csv="$dir/meresek.csv" --bigo="$dir/bigo.csv" >"$dir/konzol.txt" 2>&1
 
 sorts="egyszerucseres minimumkivalsztasos buborek javitottbuborek beilleszteses javitottbeilleszteses"
 shapes="veletlen novekvo csokkeno majdnem"
