@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -133,6 +134,8 @@ class Terminal {
             setpgid(0, 0);
             tcsetpgrp(0, getpid());
             signal(SIGTTOU, SIG_DFL);
+            struct rlimit magfajl = {0, 0}; // Ctrl-\ leaves no core file behind
+            setrlimit(RLIMIT_CORE, &magfajl);
             if (kimenet >= 0)
                 dup2(kimenet, 1);
             execl(RENDEZESEK_PROGRAM, RENDEZESEK_PROGRAM, static_cast<char *>(nullptr));
