@@ -34,9 +34,12 @@ struct Rendezes {
     void (*fv)();
 };
 const Rendezes rendezesek[] = {
-    {"egyszerucseres", egyszerucseres}, {"minimumkivalsztasos", minimumkivalsztasos},
-    {"buborek", buborek},               {"javitottbuborek", javitottbuborek},
-    {"beilleszteses", beilleszteses},   {"javitottbeilleszteses", javitottbeilleszteses},
+    {"egyszerucseres", egyszerucseres},
+    {"minimumkivalsztasos", minimumkivalsztasos},
+    {"buborek", buborek},
+    {"javitottbuborek", javitottbuborek},
+    {"beilleszteses", beilleszteses},
+    {"javitottbeilleszteses", javitottbeilleszteses},
 };
 
 struct Alak {
@@ -78,12 +81,9 @@ struct Gorbe {
     double (*g)(double);
 };
 const Gorbe gorbek[] = {
-    {"1", [](double) { return 1.0; }},
-    {"lgN", [](double n) { return std::log2(n); }},
-    {"N", [](double n) { return n; }},
-    {"NlgN", [](double n) { return n * std::log2(n); }},
-    {"N^2", [](double n) { return n * n; }},
-    {"N^3", [](double n) { return n * n * n; }},
+    {"1", [](double) { return 1.0; }},       {"lgN", [](double n) { return std::log2(n); }},
+    {"N", [](double n) { return n; }},       {"NlgN", [](double n) { return n * std::log2(n); }},
+    {"N^2", [](double n) { return n * n; }}, {"N^3", [](double n) { return n * n * n; }},
 };
 
 // The curve c * g(n) that fits the times with the smallest RMS relative to
@@ -196,9 +196,10 @@ int main(int argc, char **argv) {
                                                    rendezes, alak);
             for (int n : meretek)
                 b->Arg(n);
-            b->UseManualTime()->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", [](const std::vector<double> &v) {
-                return *std::min_element(v.begin(), v.end());
-            });
+            b->UseManualTime()
+                ->Unit(benchmark::kMicrosecond)
+                ->ComputeStatistics("min",
+                                    [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
         }
 
     benchmark::Initialize(&argc, argv);

@@ -273,9 +273,9 @@ const char torlokod[] = "\x1b[H\x1b[2J\x1b[3J"; // cursor home, clear screen and
 const char varakozoszoveg[] = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
 const int kovetobajtms = 30; // how soon the rest of a multi-byte key arrives
 
-struct termios eredetiterminal;          // terminal settings as found, put back after each wait
-volatile sig_atomic_t nyersmod = 0;      // 1 while the terminal reads key by key
-bool jelkezelokbeallitva = false;        // the signal handlers are installed once, at the first wait
+struct termios eredetiterminal;     // terminal settings as found, put back after each wait
+volatile sig_atomic_t nyersmod = 0; // 1 while the terminal reads key by key
+bool jelkezelokbeallitva = false;   // the signal handlers are installed once, at the first wait
 const int vegzetesjelek[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP}; // signals that may end or stop a wait
 
 void jelkezelo(int jel);

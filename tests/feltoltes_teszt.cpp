@@ -17,7 +17,6 @@ struct Feltoltes {
 };
 void PrintTo(const Feltoltes &x, std::ostream *os) { *os << x.nev; }
 
-
 const Feltoltes feltoltesek[] = {
     {"feltoltnovekedve", feltoltnovekedve, "Felt\xF6lt n\xF6vekedve", novekvo},
     {"feltoltcsokkenve", feltoltcsokkenve, "Felt\xF6lt cs\xF6kkenve", csokkeno},

@@ -16,8 +16,8 @@ extern char **environ;
 
 struct Futas {
     std::string kimenet, hibakimenet;
-    int allapot = -1;      // waitpid status
-    bool elakadt = false;  // killed after the deadline
+    int allapot = -1;     // waitpid status
+    bool elakadt = false; // killed after the deadline
 };
 
 class Gyerek {
@@ -62,7 +62,8 @@ class Gyerek {
     bool olvas(const std::string &amig, int ms, int hanyszor = 1) {
         auto hatarido = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (amig.empty() ? (kifd >= 0 || hibafd >= 0) : darab(amig) < hanyszor) {
-            auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now());
+            auto hatra =
+                std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now());
             if (hatra.count() <= 0)
                 return false;
             struct pollfd p[2] = {{kifd, POLLIN, 0}, {hibafd, POLLIN, 0}};

@@ -21,7 +21,8 @@ std::string szamokkiveve(const std::string &ki, std::vector<std::string> &szamok
             break;
         }
         size_t szam = cimke + idocimke.size(), vege = szam;
-        while (vege < ki.size() && (std::isdigit(static_cast<unsigned char>(ki[vege])) || (vege == szam && ki[vege] == '-')))
+        while (vege < ki.size() &&
+               (std::isdigit(static_cast<unsigned char>(ki[vege])) || (vege == szam && ki[vege] == '-')))
             vege++;
         szamok.push_back(ki.substr(szam, vege - szam));
         eredmeny += ki.substr(i, szam - i) + "#";

@@ -16,11 +16,13 @@ struct Rendezes {
 };
 void PrintTo(const Rendezes &x, std::ostream *os) { *os << x.nev; }
 
-
 const Rendezes rendezesek[] = {
-    {"egyszerucseres", egyszerucseres, cimek[1]},   {"minimumkivalsztasos", minimumkivalsztasos, cimek[2]},
-    {"buborek", buborek, cimek[3]},                 {"javitottbuborek", javitottbuborek, cimek[4]},
-    {"beilleszteses", beilleszteses, cimek[5]},     {"javitottbeilleszteses", javitottbeilleszteses, cimek[6]},
+    {"egyszerucseres", egyszerucseres, cimek[1]},
+    {"minimumkivalsztasos", minimumkivalsztasos, cimek[2]},
+    {"buborek", buborek, cimek[3]},
+    {"javitottbuborek", javitottbuborek, cimek[4]},
+    {"beilleszteses", beilleszteses, cimek[5]},
+    {"javitottbeilleszteses", javitottbeilleszteses, cimek[6]},
 };
 
 std::vector<int> veletlen(int n, int legnagyobb, unsigned mag) {
@@ -44,7 +46,6 @@ struct Bemenet {
     std::vector<int> ertekek;
 };
 void PrintTo(const Bemenet &x, std::ostream *os) { *os << x.nev; }
-
 
 const Bemenet bemenetek[] = {
     {"empty", {}},
@@ -90,8 +91,7 @@ TEST_P(Rendezesek, SortsInPlaceThenRestoresAndStaysInBounds) {
     EXPECT_EQ(elemszam, n);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Rendezesek,
-                         testing::Combine(testing::ValuesIn(rendezesek), testing::ValuesIn(bemenetek)),
+INSTANTIATE_TEST_SUITE_P(, Rendezesek, testing::Combine(testing::ValuesIn(rendezesek), testing::ValuesIn(bemenetek)),
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).nev) + "_" + std::get<1>(info.param).nev;
                          });

@@ -7,9 +7,9 @@
 
 // The titles of the seven screens of a run, in order.
 const char *const cimek[] = {
-    "Felt\xF6lt v\xE9letlennel",   "Egyszer\xFB cser\xE9s",   "Minimumkiv\xE1laszt\xE1sos", "Bubor\xE9kos",
-    "Jav\xEDtott bubor\xE9kos", "Beilleszt\xE9ses", "Jav\xEDtott beilleszt\xE9ses",
+    "Felt\xF6lt v\xE9letlennel", "Egyszer\xFB cser\xE9s", "Minimumkiv\xE1laszt\xE1sos",   "Bubor\xE9kos",
+    "Jav\xEDtott bubor\xE9kos",  "Beilleszt\xE9ses",      "Jav\xEDtott beilleszt\xE9ses",
 };
 const std::string idocimke = "\n\nEltelt id\xF5:"; // between a title and its figure
 const std::string felszolitas = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . "; // the wait's prompt
-const std::string torles = "\x1b[H\x1b[2J\x1b[3J"; // what clears a terminal
+const std::string torles = "\x1b[H\x1b[2J\x1b[3J";                                        // what clears a terminal

@@ -61,7 +61,8 @@ class Terminal {
     bool var(const std::string &mit, int hanyszor, int ms) {
         auto hatarido = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (darab(mit) < hanyszor) {
-            auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now());
+            auto hatra =
+                std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now());
             struct pollfd p = {mester, POLLIN, 0};
             if (hatra.count() <= 0 || poll(&p, 1, static_cast<int>(hatra.count())) <= 0)
                 return false;

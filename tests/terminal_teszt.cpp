@@ -86,7 +86,8 @@ TEST_P(Megszakitasok, DuringAWaitEndTheProgramAndLeaveTheTerminalAsFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Megszakitasok,
-                         testing::Values(Megszakitas{"CtrlC", SIGINT, "\x03"}, Megszakitas{"CtrlBackslash", SIGQUIT, "\x1c"},
+                         testing::Values(Megszakitas{"CtrlC", SIGINT, "\x03"},
+                                         Megszakitas{"CtrlBackslash", SIGQUIT, "\x1c"},
                                          Megszakitas{"SIGTERM", SIGTERM, nullptr},
                                          Megszakitas{"SIGHUP", SIGHUP, nullptr}),
                          [](const auto &info) { return std::string(info.param.nev); });
