@@ -278,8 +278,6 @@ volatile sig_atomic_t nyersmod = 0; // 1 while the terminal reads key by key
 bool jelkezelokbeallitva = false;   // the signal handlers are installed once, at the first wait
 const int vegzetesjelek[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP}; // signals that may end or stop a wait
 
-void jelkezelo(int jel);
-
 void kepernyotorles() {
     if (isatty(STDOUT_FILENO))
         std::cout << torlokod;
