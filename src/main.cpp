@@ -380,12 +380,17 @@ void billentyuolvasas() {
     }
 }
 
+// The terminal reads key by key before the prompt shows, so that a key
+// pressed the moment it appears is neither echoed nor left for Enter.
 void billentyuvaras() {
-    std::cout << varakozoszoveg << std::flush;
-    if (tcgetattr(STDIN_FILENO, &eredetiterminal) == 0) {
+    bool terminal = tcgetattr(STDIN_FILENO, &eredetiterminal) == 0;
+    if (terminal) {
         if (!jelkezelokbeallitva)
             jelkezelokbe();
         nyersmodba();
+    }
+    std::cout << varakozoszoveg << std::flush;
+    if (terminal) {
         billentyuolvasas();
         terminalvissza();
     } else {

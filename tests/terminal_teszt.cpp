@@ -12,9 +12,18 @@ namespace {
 const int varas = 10000; // how long a screen may take to come
 const int csend = 300;   // how long nothing may come while the program waits
 
-bool billentyunkentolvas(const Terminal &t) {
-    struct termios b = t.beallitas();
-    return !(b.c_lflag & ECHO) && !(b.c_lflag & ICANON) && (b.c_lflag & ISIG);
+// Whether the program has put the terminal to key-by-key reading without
+// echo within ms milliseconds. Before a prompt it already is; after fg the
+// program sets it again only once it runs, so the check waits for it.
+bool billentyunkentolvas(const Terminal &t, int ms = varas) {
+    for (int eltelt = 0;; eltelt += 10) {
+        struct termios b = t.beallitas();
+        if (!(b.c_lflag & ECHO) && !(b.c_lflag & ICANON) && (b.c_lflag & ISIG))
+            return true;
+        if (eltelt >= ms)
+            return false;
+        usleep(10000);
+    }
 }
 
 // Screen i as the terminal gets it: cleared first, the lines ended by the
