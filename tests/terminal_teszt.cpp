@@ -127,12 +127,13 @@ TEST(Terminal, CtrlZPutsTheTerminalBackAndFgWaitsForTheKeyAgain) {
 TEST(Terminal, WithOutputInAFileStillWaitsForEachKey) {
     FILE *fajl = std::tmpfile();
     ASSERT_NE(fajl, nullptr);
+    // pread, so that reading never moves the offset the program writes at:
+    // the file description, and with it the offset, is shared.
     auto tartalom = [&] {
         std::string s;
         char puffer[4096];
-        std::rewind(fajl);
-        for (size_t db; (db = std::fread(puffer, 1, sizeof puffer, fajl)) > 0;)
-            s.append(puffer, db);
+        for (ssize_t db; (db = pread(fileno(fajl), puffer, sizeof puffer, static_cast<off_t>(s.size()))) > 0;)
+            s.append(puffer, static_cast<size_t>(db));
         return s;
     };
     auto felszolitasok = [&](int hany, int ms) {
