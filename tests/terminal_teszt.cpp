@@ -13,14 +13,14 @@ const int varas = 10000; // how long a screen may take to come
 const int csend = 300;   // how long nothing may come while the program waits
 
 // Whether the program has put the terminal to key-by-key reading without
-// echo within ms milliseconds. Before a prompt it already is; after fg the
+// echo within varas milliseconds. Before a prompt it already is; after fg the
 // program sets it again only once it runs, so the check waits for it.
-bool billentyunkentolvas(const Terminal &t, int ms = varas) {
+bool billentyunkentolvas(const Terminal &t) {
     for (int eltelt = 0;; eltelt += 10) {
         struct termios b = t.beallitas();
         if (!(b.c_lflag & ECHO) && !(b.c_lflag & ICANON) && (b.c_lflag & ISIG))
             return true;
-        if (eltelt >= ms)
+        if (eltelt >= varas)
             return false;
         usleep(10000);
     }
