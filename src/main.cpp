@@ -272,6 +272,7 @@ void billentyuvaras() { system("pause"); }
 const char torlokod[] = "\x1b[H\x1b[2J\x1b[3J"; // cursor home, clear screen and scrollback
 const char varakozoszoveg[] = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
 const int kovetobajtms = 30; // how soon the rest of a multi-byte key arrives
+int elorebajt = -1;          // a byte read past a key, the first of the next one
 
 struct termios eredetiterminal;     // terminal settings as found, put back after each wait
 volatile sig_atomic_t nyersmod = 0; // 1 while the terminal reads key by key
@@ -364,8 +365,11 @@ int bajtolvasas(int ms) {
 // One key press, however many bytes the terminal sends for it: an escape
 // sequence of an arrow or function key, or the bytes of a UTF-8 letter.
 // The rest of such a key comes at once; a key typed ahead is not taken.
+// A Windows-1250 letter, as luit passes it on, looks like the start of a
+// UTF-8 one, so a byte that cannot go on with it is kept for the next wait.
 void billentyuolvasas() {
-    int c = bajtolvasas(-1);
+    int c = elorebajt >= 0 ? elorebajt : bajtolvasas(-1);
+    elorebajt = -1;
     if (c == 0x1b) {
         int b = bajtolvasas(kovetobajtms);
         if (b == 'O')
@@ -375,7 +379,12 @@ void billentyuolvasas() {
             }
     } else if (c >= 0xc2 && c <= 0xf4) {
         int kovetok = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : 1;
-        while (kovetok-- > 0 && bajtolvasas(kovetobajtms) >= 0) {
+        int b;
+        while (kovetok-- > 0 && (b = bajtolvasas(kovetobajtms)) >= 0) {
+            if ((b & 0xc0) != 0x80) {
+                elorebajt = b;
+                break;
+            }
         }
     }
 }

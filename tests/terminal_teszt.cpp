@@ -49,8 +49,9 @@ TEST(Terminal, EachKeyPressShowsTheNextScreenAloneAndLeavesTheTerminalAsFound) {
     EXPECT_FALSE(t.var(felszolitas, 2, csend)) << "went on without a key";
 
     // One plain key, an arrow key, a function key, two keys typed ahead at
-    // once, and a UTF-8 letter: six screens further, not one more or less.
-    const char *const billentyuk[] = {"x", "\x1b[A", "\x1bOP", "ab", "\xC3\xB6"};
+    // once (a Windows-1250 "é", as luit passes it on, then an "x"),
+    // and a UTF-8 letter: six screens further, not one more or less.
+    const char *const billentyuk[] = {"x", "\x1b[A", "\x1bOP", "\xE9x", "\xC3\xB6"};
     const int kepernyok[] = {2, 3, 4, 6, 7};
     for (int k = 0; k < 5; k++) {
         t.billentyu(billentyuk[k]);
