@@ -15,7 +15,9 @@
 // á E1, é E9, í ED, ö F6, ő F5, ű FB.
 //
 // Tests and tools compile this file into their own program with
-// RENDEZESEK_BEAGYAZVA defined, which leaves out main and nothing else.
+// RENDEZESEK_BEAGYAZVA defined, which leaves out main. A tool that counts
+// what the sorts do may also give the arrays an element type of its own,
+// RENDEZESEK_ELEM, that behaves as an int; the program itself uses int.
 
 #include <cstdlib>
 #include <ctime>
@@ -36,10 +38,14 @@
 // assume that clock() may read or write them, so no work on r can move
 // across the stopwatch calls, and the timed span holds exactly the sort.
 
-const int maxn = 5001; // capacity of each array; position 0 is never used
-int s[maxn];           // source array: the generated data, unchanged by sorts
-int r[maxn];           // working array: what each sort rearranges in place
-int elemszam;          // elements in use, at positions 1 .. elemszam
+#ifndef RENDEZESEK_ELEM
+#define RENDEZESEK_ELEM int
+#endif
+
+const int maxn = 5001;   // capacity of each array; position 0 is never used
+RENDEZESEK_ELEM s[maxn]; // source array: the generated data, unchanged by sorts
+RENDEZESEK_ELEM r[maxn]; // working array: what each sort rearranges in place
+int elemszam;            // elements in use, at positions 1 .. elemszam
 
 clock_t kezdet;    // clock reading at the last oraindul
 clock_t veg;       // clock reading at the last oraall
