@@ -50,7 +50,15 @@ const char sugoszoveg[] =
     "                 azonos mag azonos adatot ad\n"
     "  --ismetles K   ism\xC3\xA9tl\xC3\xA9sek sz\xC3\xA1ma, 1 \xE2\x80\xA6 100 (alapb\xC3\xB3l 5)\n"
     "  --csv          CSV a szabv\xC3\xA1nyos kimenetre\n"
-    "  -h, --help     ez a s\xC3\xBAg\xC3\xB3\n";
+    "  -h, --help     ez a s\xC3\xBAg\xC3\xB3\n"
+    "\n"
+    "Amelyik rendez\xC3\xA9s r\xC3\xB6videbb, mint amit az \xC3\xB3ra saj\xC3\xA1t ingadoz\xC3\xA1sa mellett m\xC3\xA9rni "
+    "lehet,\n"
+    "annak az ideje csak fels\xC5\x91 korl\xC3\xA1t: el\xC5\x91tte < jel \xC3\xA1ll, a CSV-ben is (p\xC3\xA9ld\xC3\xA1ul "
+    "<0.0585).\n"
+    "Az ilyen sorok a m\xC3\xA9rtek ut\xC3\xA1n \xC3\xA1llnak, a rendez\xC3\xA9sek saj\xC3\xA1t sorrendj\xC3\xA9" "ben, "
+    "rangsor \xC3\xA9s\n"
+    "ar\xC3\xA1ny (\xE2\x80\x93) n\xC3\xA9lk\xC3\xBCl.\n";
 
 // A whole decimal number with an optional sign and nothing after it; false
 // when it is not one. Past the int range it is clamped, which every range
@@ -151,50 +159,74 @@ class Semmi : public std::streambuf {
     std::streamsize xsputn(const char *, std::streamsize n) override { return n; }
 };
 
+// The data every repetition times and the counts count: srand(mag), then
+// the shape's fill at the chosen size. One function for both, so that what
+// is timed and what is counted cannot drift apart.
+void adat(const Beallitasok &b) {
+    elemszam = b.elemszam;
+    srand(b.mag);
+    feltoltofv[b.alak]();
+}
+
 // Ticks the sort spans of one repetition must add up to at least, 10 ms:
 // where one sort takes less than a tick, each span is 0 or 1 tick by where
 // the tick falls, and only their sum over thousands of calls is the time.
 const long long celtick = std::max<long long>(CLOCKS_PER_SEC / 100, 20);
 const long long legtobbhivas = 100000; // ends the repeat even where each span comes out 0
+const int uresperhivas = 3;            // empty spans per call that price the clock's own share
 const double tickus = 1e6 / CLOCKS_PER_SEC;
+const double szigor = 3; // standard errors a time must clear to count as measured
+
+// A mean in ticks and its standard error.
+struct Becsles {
+    double atlag, hiba;
+};
+
+// Mean and standard error of `db` spans whose sum and sum of squares are given.
+Becsles becsles(double osszeg, double negyzetek, long long db) {
+    const double k = static_cast<double>(db);
+    const double atlag = osszeg / k;
+    const double variancia = db > 1 ? std::max(0.0, (negyzetek - k * atlag * atlag) / (k - 1)) : 0;
+    return {atlag, std::sqrt(variancia / k)};
+}
 
 struct Ido {
     double us;      // one sort, in microseconds
     bool felbontas; // too small to tell from the clock's own jitter: us is an upper bound
 };
 
-// One repetition: srand, the fill, then the routine called until its own
-// spans add up to celtick (it restores r itself, so each call sorts the same
-// values), their sum divided by the calls. clock() is a system call and part
-// of each pair of readings falls into every span, so an empty span taken
-// right before each call is subtracted. That share jitters from call to
-// call; where the mean that is left is within two standard errors of zero,
-// the sort is too quick for this clock, and the figure is that bound (never
-// 0 or less), marked as one.
+// One repetition: the data, then the routine called until its own spans add
+// up to celtick (it restores r itself, so each call sorts the same values),
+// their mean less the clock's own share. clock() is a system call and part
+// of each pair of readings falls into every span; that share is priced by
+// `uresperhivas` empty spans before each call, pooled over the repetition:
+// close in time to the calls, so a machine that slows down or speeds up
+// meanwhile biases nothing, and several per call, so their jitter adds less
+// than the calls' own. Where what is left is not `szigor` standard errors
+// above zero, the sort is too quick for this clock, and the figure is an
+// upper bound (never 0 or less), marked as one.
 Ido ismetles(int rendezes, const Beallitasok &b) {
-    elemszam = b.elemszam;
-    srand(b.mag);
-    feltoltofv[b.alak]();
+    adat(b);
     long long rendezve = 0, hivas = 0;
-    double osszeg = 0, negyzetek = 0;
+    double negyzetek = 0, ures = 0, uresnegyzetek = 0;
     do {
-        oraindul();
-        oraall();
-        const clock_t ures = elteltido;
+        for (int m = 0; m < uresperhivas; m++) {
+            oraindul();
+            oraall();
+            ures += static_cast<double>(elteltido);
+            uresnegyzetek += static_cast<double>(elteltido) * static_cast<double>(elteltido);
+        }
         rendezofv[rendezes]();
         rendezve += elteltido;
         hivas++;
-        const double kulonbseg = static_cast<double>(elteltido - ures);
-        osszeg += kulonbseg;
-        negyzetek += kulonbseg * kulonbseg;
+        negyzetek += static_cast<double>(elteltido) * static_cast<double>(elteltido);
     } while (rendezve < celtick && hivas < legtobbhivas);
-    const double k = static_cast<double>(hivas);
-    const double atlag = osszeg / k;
-    const double szoras = hivas > 1 ? std::sqrt(std::max(0.0, (negyzetek - k * atlag * atlag) / (k - 1))) : 0;
-    const double hatar = std::max(std::max(atlag, 0.0) + 2 * szoras / std::sqrt(k), 1 / k);
-    if (atlag <= 2 * szoras / std::sqrt(k) || atlag <= 0)
-        return {hatar * tickus, true};
-    return {atlag * tickus, false};
+    const Becsles span = becsles(static_cast<double>(rendezve), negyzetek, hivas);
+    const Becsles ora = becsles(ures, uresnegyzetek, hivas * uresperhivas);
+    const double ido = span.atlag - ora.atlag, hiba = std::sqrt(span.hiba * span.hiba + ora.hiba * ora.hiba);
+    if (ido > szigor * hiba && ido > 0)
+        return {ido * tickus, false};
+    return {std::max(std::max(ido, 0.0) + szigor * hiba, 1 / static_cast<double>(hivas)) * tickus, true};
 }
 
 struct Sor {
@@ -203,8 +235,17 @@ struct Sor {
     Muveletek muveletek;
 };
 
+// Measured rows first, fastest first; bounds after them in the run order:
+// a bound says how slow a sort is at most, not where it ranks.
+bool elobb(const Sor &a, const Sor &c) {
+    if (a.leggyorsabb.felbontas || c.leggyorsabb.felbontas)
+        return !a.leggyorsabb.felbontas && c.leggyorsabb.felbontas;
+    return a.leggyorsabb.us < c.leggyorsabb.us;
+}
+
 // The repetitions go round all six sorts in turn, so that a slow spell of a
-// shared machine falls on all of them and not on one sort's series.
+// shared machine falls on all of them and not on one sort's series. The
+// counts are made on the very values adat() gives the timed sorts.
 std::vector<Sor> meres(const Beallitasok &b) {
     std::vector<std::vector<Ido>> idok(rendezesszam);
     Semmi semmi;
@@ -212,16 +253,17 @@ std::vector<Sor> meres(const Beallitasok &b) {
     for (int k = 0; k < b.ismetles; k++)
         for (int rendezes = 0; rendezes < rendezesszam; rendezes++)
             idok[static_cast<size_t>(rendezes)].push_back(ismetles(rendezes, b));
+    adat(b);
+    const std::vector<int> adatok(s + 1, s + 1 + elemszam);
     std::cout.rdbuf(kepernyo);
 
     std::vector<Sor> sorok;
     for (int rendezes = 0; rendezes < rendezesszam; rendezes++) {
         std::vector<Ido> &v = idok[static_cast<size_t>(rendezes)];
         std::sort(v.begin(), v.end(), [](const Ido &a, const Ido &c) { return a.us < c.us; });
-        sorok.push_back({rendezes, v.front(), v[(v.size() - 1) / 2], szamlal(rendezes, b.alak, b.elemszam, b.mag)});
+        sorok.push_back({rendezes, v.front(), v[(v.size() - 1) / 2], szamlal(rendezes, adatok)});
     }
-    std::stable_sort(sorok.begin(), sorok.end(),
-                     [](const Sor &a, const Sor &c) { return a.leggyorsabb.us < c.leggyorsabb.us; });
+    std::stable_sort(sorok.begin(), sorok.end(), elobb);
     return sorok;
 }
 
@@ -281,11 +323,14 @@ void tablazat(const Beallitasok &b, const std::vector<Sor> &sorok) {
     std::vector<std::vector<std::string>> cellak = {
         {"Rendez\xC3\xA9s", "Legjobb (\xC2\xB5s)", "Medi\xC3\xA1n (\xC2\xB5s)", "\xC3\x96sszehasonl\xC3\xADt\xC3\xA1s",
          "Mozgat\xC3\xA1s", "Ar\xC3\xA1ny"}};
-    double leggyorsabb = sorok.front().leggyorsabb.us;
+    // The first row is the fastest measured one, if any is measured.
+    const Ido &leggyorsabb = sorok.front().leggyorsabb;
     for (const Sor &s : sorok)
         cellak.push_back({magyarnevek[s.rendezes], idoszoveg(s.leggyorsabb), idoszoveg(s.median),
                           csoportos(s.muveletek.osszehasonlitas), csoportos(s.muveletek.mozgatas),
-                          tizedes(s.leggyorsabb.us / leggyorsabb, 2) + "\xC3\x97"});
+                          s.leggyorsabb.felbontas || leggyorsabb.felbontas
+                              ? "\xE2\x80\x93"
+                              : tizedes(s.leggyorsabb.us / leggyorsabb.us, 2) + "\xC3\x97"});
     std::vector<size_t> szeles(cellak[0].size(), 0);
     for (const auto &sor : cellak)
         for (size_t i = 0; i < sor.size(); i++)
@@ -300,16 +345,24 @@ void tablazat(const Beallitasok &b, const std::vector<Sor> &sorok) {
     if (std::any_of(sorok.begin(), sorok.end(),
                     [](const Sor &s) { return s.leggyorsabb.felbontas || s.median.felbontas; }))
         std::printf(" A < jel: ilyen r\xC3\xB6vid rendez\xC3\xA9st az \xC3\xB3ra saj\xC3\xA1t ingadoz\xC3\xA1sa "
-                    "elfed, csak fels\xC5\x91 korl\xC3\xA1tja van.");
+                    "elfed, csak fels\xC5\x91 korl\xC3\xA1tja van; ezek a sorok a m\xC3\xA9rtek ut\xC3\xA1n "
+                    "\xC3\xA1llnak, rangsor \xC3\xA9s ar\xC3\xA1ny (\xE2\x80\x93) n\xC3\xA9lk\xC3\xBCl.");
     std::printf("\n");
+}
+
+// A bound keeps its "<" in the CSV too, so that no reader takes it for a
+// measurement: <0.0585.
+std::string csvido(const Ido &ido) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%s%.*f", ido.felbontas ? "<" : "", jegyek(ido.us, 4), ido.us);
+    return puffer;
 }
 
 void csvkiiras(const std::vector<Sor> &sorok) {
     std::printf("rendezes,ido_us,median_us,osszehasonlitas,mozgatas\n");
     for (const Sor &s : sorok)
-        std::printf("%s,%.*f,%.*f,%lld,%lld\n", rendezesnevek[s.rendezes], jegyek(s.leggyorsabb.us, 4),
-                    s.leggyorsabb.us, jegyek(s.median.us, 4), s.median.us, s.muveletek.osszehasonlitas,
-                    s.muveletek.mozgatas);
+        std::printf("%s,%s,%s,%lld,%lld\n", rendezesnevek[s.rendezes], csvido(s.leggyorsabb).c_str(),
+                    csvido(s.median).c_str(), s.muveletek.osszehasonlitas, s.muveletek.mozgatas);
 }
 
 } // namespace

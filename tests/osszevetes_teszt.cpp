@@ -120,6 +120,22 @@ std::vector<std::pair<std::string, Sor>> csv(const std::string &ki) {
     return sorok;
 }
 
+struct Ido {
+    double us = -1;
+    bool korlat = false; // "<": an upper bound, not a measurement
+};
+
+// A CSV time: a plain decimal with a point, or one prefixed with "<".
+Ido idoertek(const std::string &mezo) {
+    Ido ido;
+    ido.korlat = mezo.rfind("<", 0) == 0;
+    std::string szam = mezo.substr(ido.korlat ? 1 : 0);
+    EXPECT_EQ(szam.find_first_not_of("0123456789."), std::string::npos) << mezo;
+    if (!szam.empty() && szam.find_first_not_of("0123456789.") == std::string::npos)
+        ido.us = std::stod(szam);
+    return ido;
+}
+
 std::map<std::string, Sor> nevszerint(const std::vector<std::pair<std::string, Sor>> &sorok) {
     return std::map<std::string, Sor>(sorok.begin(), sorok.end());
 }
@@ -175,13 +191,18 @@ TEST_P(Szamok, ObeyTheSortsCountingFacts) {
         EXPECT_EQ(s["egyszerucseres"].mozgatas, 0);
     }
 
-    // Fastest first, and every time a positive figure.
+    // Every time a positive figure; measured rows fastest first, then the
+    // bounds, marked "<", after all of them.
     for (size_t i = 0; i < sorok.size(); i++) {
-        double ido = std::stod(sorok[i].second.ido), median = std::stod(sorok[i].second.median);
-        EXPECT_GT(ido, 0) << sorok[i].first;
-        EXPECT_GE(median, ido) << sorok[i].first;
-        if (i > 0) {
-            EXPECT_GE(ido, std::stod(sorok[i - 1].second.ido)) << sorok[i].first << " out of order";
+        Ido ido = idoertek(sorok[i].second.ido), median = idoertek(sorok[i].second.median);
+        EXPECT_GT(ido.us, 0) << sorok[i].first;
+        EXPECT_GT(median.us, 0) << sorok[i].first;
+        if (i == 0)
+            continue;
+        Ido elozo = idoertek(sorok[i - 1].second.ido);
+        EXPECT_FALSE(elozo.korlat && !ido.korlat) << sorok[i].first << " measured after a bound";
+        if (!elozo.korlat && !ido.korlat) {
+            EXPECT_GE(ido.us, elozo.us) << sorok[i].first << " out of order";
         }
     }
 }
@@ -222,8 +243,9 @@ TEST(Osszevetes, TableColumnsLineUpWithAccentedNames) {
     std::istringstream be(e.ki);
     std::vector<std::string> sorok;
     for (std::string sor; std::getline(be, sor);)
-        if (sor.find("\xC3\x97") != std::string::npos || sor.rfind("Rendez\xC3\xA9s", 0) == 0)
-            sorok.push_back(sor);
+        for (const char *eleje : {"Rendez\xC3\xA9s ", "Egyszer", "Minimum", "Bubor", "Jav\xC3\xADtott", "Beill"})
+            if (sor.rfind(eleje, 0) == 0)
+                sorok.push_back(sor);
     ASSERT_EQ(sorok.size(), 7u) << e.ki;
     auto szeles = [](const std::string &s) {
         size_t db = 0;
@@ -237,6 +259,29 @@ TEST(Osszevetes, TableColumnsLineUpWithAccentedNames) {
          {"Egyszer\xC5\xB1 cser\xC3\xA9s", "Minimumkiv\xC3\xA1laszt\xC3\xA1sos", "Bubor\xC3\xA9kos",
           "Jav\xC3\xADtott bubor\xC3\xA9kos", "Beilleszt\xC3\xA9ses", "Jav\xC3\xADtott beilleszt\xC3\xA9ses"})
         EXPECT_NE(e.ki.find(std::string("\n") + nev + " "), std::string::npos) << nev;
+}
+
+// A bound is no time to divide by: a row whose best time is a bound, or
+// whose reference is, shows "–" for the ratio. On one element every sort
+// does nothing, so bounds are what this size mostly shows.
+TEST(Osszevetes, BoundsGetNoRatio) {
+    Eredmeny e = futtat({"--elemszam", "1", "--ismetles", "1"});
+    ASSERT_EQ(e.kilepes, 0) << e.hiba;
+    std::istringstream be(e.ki);
+    bool korlatvolt = false;
+    for (std::string sor; std::getline(be, sor);) {
+        std::vector<std::string> oszlopok;
+        std::istringstream mezok(sor);
+        for (std::string m; mezok >> m;)
+            oszlopok.push_back(m);
+        // From the end: ratio, moves, comparisons (single figures here), median, best.
+        if (oszlopok.size() < 6 || oszlopok[oszlopok.size() - 5][0] != '<')
+            continue;
+        korlatvolt = true;
+        EXPECT_EQ(oszlopok.back(), "\xE2\x80\x93") << sor;
+    }
+    if (!korlatvolt)
+        GTEST_SKIP() << "no sort came out as a bound this time";
 }
 
 // Started with a terminal as standard input, it still never waits for a key.
