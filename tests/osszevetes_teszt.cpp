@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -218,6 +219,35 @@ std::map<std::string, std::pair<long long, long long>> szamoszlopok(const std::s
         m[nev] = {s.osszehasonlitas, s.mozgatas};
     return m;
 }
+
+// The counts at n = 250, seed 1, of the committed docs/muveletek.csv (the
+// output of build/bench/muveletek, the same on every machine): each shape's
+// data must be that shape's, in the rows the whole class compares.
+class Rogzitett : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(Rogzitett, CountsMatchTheCommittedFile) {
+    const std::string alak = GetParam();
+    std::ifstream fajl(MUVELETEK_CSV);
+    ASSERT_TRUE(fajl) << MUVELETEK_CSV;
+    std::map<std::string, std::pair<long long, long long>> vart;
+    for (std::string sor; std::getline(fajl, sor);) {
+        std::istringstream mezok(sor);
+        std::string nev, a, n, o, m;
+        std::getline(mezok, nev, ',');
+        std::getline(mezok, a, ',');
+        std::getline(mezok, n, ',');
+        std::getline(mezok, o, ',');
+        std::getline(mezok, m, ',');
+        if (a == alak && n == "250")
+            vart[nev] = {std::stoll(o), std::stoll(m)};
+    }
+    ASSERT_EQ(vart.size(), 6u);
+    Eredmeny e = futtat(csvkapcsolok(250, alak, 1));
+    ASSERT_EQ(e.kilepes, 0) << e.hiba;
+    EXPECT_EQ(szamoszlopok(e.ki), vart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Osszevetes, Rogzitett, ::testing::Values("veletlen", "novekvo", "csokkeno", "majdnem"));
 
 TEST(Osszevetes, SameSeedGivesSameCountsTwice) {
     Eredmeny a = futtat(csvkapcsolok(250, "veletlen", 2024)), b = futtat(csvkapcsolok(250, "veletlen", 2024));
