@@ -16,6 +16,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -86,12 +87,25 @@ bool hiba(const std::string &uzenet) {
     return false;
 }
 
+// A value as the user typed it, in quotes, so that an empty one or a
+// trailing space shows.
+std::string idezve(const std::string &s) { return "\xE2\x80\x9E" + s + "\xE2\x80\x9D"; }
+
+// What each option sets, with its article, to open a message with.
+std::string megnevezes(const std::string &kapcsolo) {
+    if (kapcsolo == "--elemszam")
+        return "az elemsz\xC3\xA1m (--elemszam)";
+    if (kapcsolo == "--mag")
+        return "a mag (--mag)";
+    return "az ism\xC3\xA9tl\xC3\xA9sek sz\xC3\xA1ma (--ismetles)";
+}
+
 bool szamertek(const std::string &kapcsolo, const std::string &ertek, long long also, long long felso, long long &ide) {
     if (!szam(ertek.c_str(), ide))
-        return hiba("a " + kapcsolo + " \xC3\xA9rt\xC3\xA9ke nem sz\xC3\xA1m: " + ertek);
+        return hiba(megnevezes(kapcsolo) + " csak eg\xC3\xA9sz sz\xC3\xA1m lehet, nem " + idezve(ertek));
     if (ide < also || ide > felso)
-        return hiba("a " + kapcsolo + " \xC3\xA9rt\xC3\xA9ke " + std::to_string(also) + " \xC3\xA9s " +
-                    std::to_string(felso) + " k\xC3\xB6z\xC3\xB6tt lehet, nem " + ertek);
+        return hiba(megnevezes(kapcsolo) + " " + std::to_string(also) + " \xC3\xA9s " + std::to_string(felso) +
+                    " k\xC3\xB6z\xC3\xB6tt lehet, nem " + idezve(ertek));
     return true;
 }
 
@@ -109,25 +123,25 @@ bool ertelmez(int argc, char **argv, Beallitasok &b) {
         }
         if (kapcsolo == "--csv" || kapcsolo == "--help" || kapcsolo == "-h") {
             if (egyenlo)
-                return hiba("a " + kapcsolo + " kapcsol\xC3\xB3 nem kap \xC3\xA9rt\xC3\xA9ket: " + arg);
+                return hiba("ez a kapcsol\xC3\xB3 nem kap \xC3\xA9rt\xC3\xA9ket: " + idezve(arg));
             (kapcsolo == "--csv" ? b.csv : b.sugo) = true;
             continue;
         }
         if (kapcsolo != "--elemszam" && kapcsolo != "--alak" && kapcsolo != "--mag" && kapcsolo != "--ismetles")
-            return hiba((arg[0] == '-' ? "ismeretlen kapcsol\xC3\xB3: " : "v\xC3\xA1ratlan argumentum: ") + arg +
+            return hiba((arg.rfind("-", 0) == 0 ? "ismeretlen kapcsol\xC3\xB3: " : "v\xC3\xA1ratlan argumentum: ") + idezve(arg) +
                         " (a --help megmutatja a kapcsol\xC3\xB3kat)");
         if (egyenlo && ertek.empty())
-            return hiba("a " + kapcsolo + " kapcsol\xC3\xB3 ut\xC3\xA1n hi\xC3\xA1nyzik az \xC3\xA9rt\xC3\xA9k");
+            return hiba("hi\xC3\xA1nyzik a kapcsol\xC3\xB3 \xC3\xA9rt\xC3\xA9ke: " + kapcsolo);
         if (!egyenlo) {
             if (i + 1 >= argc)
-                return hiba("a " + kapcsolo + " kapcsol\xC3\xB3 ut\xC3\xA1n hi\xC3\xA1nyzik az \xC3\xA9rt\xC3\xA9k");
+                return hiba("hi\xC3\xA1nyzik a kapcsol\xC3\xB3 \xC3\xA9rt\xC3\xA9ke: " + kapcsolo);
             ertek = argv[++i];
         }
         long long v = 0;
         if (kapcsolo == "--alak") {
             auto talalt = std::find_if(alaknevek, alaknevek + alakszam, [&](const char *a) { return ertek == a; });
             if (talalt == alaknevek + alakszam)
-                return hiba("ismeretlen alak: " + ertek + " (lehet: veletlen, novekvo, csokkeno, majdnem)");
+                return hiba("ismeretlen alak: " + idezve(ertek) + " (lehet: veletlen, novekvo, csokkeno, majdnem)");
             b.alak = static_cast<int>(talalt - alaknevek);
         } else if (kapcsolo == "--elemszam") {
             if (!szamertek(kapcsolo, ertek, 1, maxn - 1, v))
@@ -367,13 +381,24 @@ void csvkiiras(const std::vector<Sor> &sorok) {
 
 } // namespace
 
+// A full disk or a closed pipe must not pass for a table written: one line
+// on standard error, and a status that says so.
+int kiirva() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    const int hibakod = errno;
+    std::fprintf(stderr, "osszevetes: nem siker\xC3\xBClt a szabv\xC3\xA1nyos kimenetre \xC3\xADrni: %s\n",
+                 std::strerror(hibakod));
+    return 1;
+}
+
 int main(int argc, char **argv) {
     Beallitasok b;
     if (!ertelmez(argc, argv, b))
         return 2;
     if (b.sugo) {
         std::fputs(sugoszoveg, stdout);
-        return 0;
+        return kiirva();
     }
     // Standard input at its end: every wait of the routines ends at once.
     int ures = open("/dev/null", O_RDONLY);
@@ -384,5 +409,5 @@ int main(int argc, char **argv) {
         csvkiiras(sorok);
     else
         tablazat(b, sorok);
-    return 0;
+    return kiirva();
 }

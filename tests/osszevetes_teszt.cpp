@@ -29,9 +29,10 @@ struct Eredmeny {
 };
 
 // Runs the program with `argumentumok` and standard input `bemenet` (an
-// open fd), collecting both outputs; a child still alive at the deadline is
-// killed, and only that one.
-Eredmeny futtat(const std::vector<std::string> &argumentumok, int bemenet, int ms = 60000) {
+// open fd), collecting both outputs, or standard error alone where
+// `kimenet` is an fd for standard output; a child still alive at the
+// deadline is killed, and only that one.
+Eredmeny futtat(const std::vector<std::string> &argumentumok, int bemenet, int ms = 60000, int kimenet = -1) {
     Eredmeny e;
     int ki[2], hiba[2];
     if (pipe2(ki, O_CLOEXEC) != 0 || pipe2(hiba, O_CLOEXEC) != 0)
@@ -43,7 +44,7 @@ Eredmeny futtat(const std::vector<std::string> &argumentumok, int bemenet, int m
     posix_spawn_file_actions_t m;
     posix_spawn_file_actions_init(&m);
     posix_spawn_file_actions_adddup2(&m, bemenet, 0);
-    posix_spawn_file_actions_adddup2(&m, ki[1], 1);
+    posix_spawn_file_actions_adddup2(&m, kimenet >= 0 ? kimenet : ki[1], 1);
     posix_spawn_file_actions_adddup2(&m, hiba[1], 2);
     pid_t pid = -1;
     if (posix_spawn(&pid, OSSZEVETES_PROGRAM, &m, nullptr, argv.data(), environ) != 0)
@@ -359,6 +360,9 @@ INSTANTIATE_TEST_SUITE_P(Osszevetes, RosszKapcsolo,
                                            Hibaseset{{"--mag", "-1"}, "-1"},                 // out of range
                                            Hibaseset{{"--elemszam", "sok"}, "sok"},          // not a number
                                            Hibaseset{{"--elemszam", "12x"}, "12x"},          // trailing garbage
+                                           Hibaseset{{"--elemszam", "5000 "}, "\xE2\x80\x9E" "5000 \xE2\x80\x9D"},
+                                           Hibaseset{{"--elemszam", ""}, "\xE2\x80\x9E\xE2\x80\x9D"}, // empty, quoted
+                                           Hibaseset{{""}, "\xE2\x80\x9E\xE2\x80\x9D"},               // empty argument
                                            Hibaseset{{"--alak", "kor"}, "kor"},              // unknown shape
                                            Hibaseset{{"--csv=igen"}, "--csv"}));             // a flag given a value
 
@@ -369,6 +373,22 @@ TEST(Osszevetes, HelpGoesToStandardOutputAndExitsZero) {
         EXPECT_EQ(e.hiba, "");
         EXPECT_NE(e.ki.find("--elemszam"), std::string::npos);
         EXPECT_NE(e.ki.find("--ismetles"), std::string::npos);
+    }
+}
+
+// A write that fails (a full disk) is no success: status 1 and one line.
+TEST(Osszevetes, WriteErrorOnStandardOutputFails) {
+    for (std::vector<std::string> kapcsolok : {std::vector<std::string>{"--help"},
+                                               std::vector<std::string>{"--elemszam", "20", "--ismetles", "1", "--csv"}}) {
+        int tele = open("/dev/full", O_WRONLY);
+        if (tele < 0)
+            GTEST_SKIP() << "no /dev/full";
+        int ures = open("/dev/null", O_RDONLY);
+        Eredmeny e = futtat(kapcsolok, ures, 60000, tele);
+        close(ures);
+        close(tele);
+        EXPECT_EQ(e.kilepes, 1) << kapcsolok[0];
+        EXPECT_EQ(std::count(e.hiba.begin(), e.hiba.end(), '\n'), 1) << e.hiba;
     }
 }
 
