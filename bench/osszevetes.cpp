@@ -53,12 +53,12 @@ const char sugoszoveg[] =
     "  --csv          CSV a szabv\xC3\xA1nyos kimenetre\n"
     "  -h, --help     ez a s\xC3\xBAg\xC3\xB3\n"
     "\n"
-    "Amelyik rendez\xC3\xA9s r\xC3\xB6videbb, mint amit az \xC3\xB3ra saj\xC3\xA1t ingadoz\xC3\xA1sa mellett m\xC3\xA9rni "
-    "lehet,\n"
-    "annak az ideje csak fels\xC5\x91 korl\xC3\xA1t: el\xC5\x91tte < jel \xC3\xA1ll, a CSV-ben is (p\xC3\xA9ld\xC3\xA1ul "
-    "<0.0585).\n"
-    "Az ilyen sorok a m\xC3\xA9rtek ut\xC3\xA1n \xC3\xA1llnak, a rendez\xC3\xA9sek saj\xC3\xA1t sorrendj\xC3\xA9" "ben, "
-    "rangsor \xC3\xA9s\n"
+    "Amelyik rendez\xC3\xA9s r\xC3\xB6videbb, mint amit az \xC3\xB3ra saj\xC3\xA1t "
+    "ingadoz\xC3\xA1sa mellett m\xC3\xA9rni lehet,\n"
+    "annak az ideje csak fels\xC5\x91 korl\xC3\xA1t: el\xC5\x91tte < jel \xC3\xA1ll, a CSV-ben is "
+    "(p\xC3\xA9ld\xC3\xA1ul <0.0585).\n"
+    "Az ilyen sorok a m\xC3\xA9rtek ut\xC3\xA1n \xC3\xA1llnak, a rendez\xC3\xA9sek saj\xC3\xA1t sorrendj\xC3\xA9"
+    "ben, rangsor \xC3\xA9s\n"
     "ar\xC3\xA1ny (\xE2\x80\x93) n\xC3\xA9lk\xC3\xBCl.\n";
 
 // A whole decimal number with an optional sign and nothing after it; false
@@ -128,8 +128,8 @@ bool ertelmez(int argc, char **argv, Beallitasok &b) {
             continue;
         }
         if (kapcsolo != "--elemszam" && kapcsolo != "--alak" && kapcsolo != "--mag" && kapcsolo != "--ismetles")
-            return hiba((arg.rfind("-", 0) == 0 ? "ismeretlen kapcsol\xC3\xB3: " : "v\xC3\xA1ratlan argumentum: ") + idezve(arg) +
-                        " (a --help megmutatja a kapcsol\xC3\xB3kat)");
+            return hiba((arg.rfind("-", 0) == 0 ? "ismeretlen kapcsol\xC3\xB3: " : "v\xC3\xA1ratlan argumentum: ") +
+                        idezve(arg) + " (a --help megmutatja a kapcsol\xC3\xB3kat)");
         if (egyenlo && ertek.empty())
             return hiba("hi\xC3\xA1nyzik a kapcsol\xC3\xB3 \xC3\xA9rt\xC3\xA9ke: " + kapcsolo);
         if (!egyenlo) {

@@ -360,11 +360,13 @@ INSTANTIATE_TEST_SUITE_P(Osszevetes, RosszKapcsolo,
                                            Hibaseset{{"--mag", "-1"}, "-1"},                 // out of range
                                            Hibaseset{{"--elemszam", "sok"}, "sok"},          // not a number
                                            Hibaseset{{"--elemszam", "12x"}, "12x"},          // trailing garbage
-                                           Hibaseset{{"--elemszam", "5000 "}, "\xE2\x80\x9E" "5000 \xE2\x80\x9D"},
+                                           Hibaseset{{"--elemszam", "5000 "},
+                                                     "\xE2\x80\x9E"
+                                                     "5000 \xE2\x80\x9D"}, // trailing space, quoted
                                            Hibaseset{{"--elemszam", ""}, "\xE2\x80\x9E\xE2\x80\x9D"}, // empty, quoted
                                            Hibaseset{{""}, "\xE2\x80\x9E\xE2\x80\x9D"},               // empty argument
-                                           Hibaseset{{"--alak", "kor"}, "kor"},              // unknown shape
-                                           Hibaseset{{"--csv=igen"}, "--csv"}));             // a flag given a value
+                                           Hibaseset{{"--alak", "kor"}, "kor"},                       // unknown shape
+                                           Hibaseset{{"--csv=igen"}, "--csv"})); // a flag given a value
 
 TEST(Osszevetes, HelpGoesToStandardOutputAndExitsZero) {
     for (const char *kapcsolo : {"--help", "-h"}) {
@@ -378,8 +380,9 @@ TEST(Osszevetes, HelpGoesToStandardOutputAndExitsZero) {
 
 // A write that fails (a full disk) is no success: status 1 and one line.
 TEST(Osszevetes, WriteErrorOnStandardOutputFails) {
-    for (std::vector<std::string> kapcsolok : {std::vector<std::string>{"--help"},
-                                               std::vector<std::string>{"--elemszam", "20", "--ismetles", "1", "--csv"}}) {
+    for (std::vector<std::string> kapcsolok :
+         {std::vector<std::string>{"--help"},
+          std::vector<std::string>{"--elemszam", "20", "--ismetles", "1", "--csv"}}) {
         int tele = open("/dev/full", O_WRONLY);
         if (tele < 0)
             GTEST_SKIP() << "no /dev/full";
