@@ -84,33 +84,26 @@ void feltoltveletlennel() {
     kiirasok("Felt\xF6lt v\xE9letlennel");
 }
 
-// A non-decreasing sequence from a random start, rising by 0, 1 or 2,
-// written into both arrays. With no elements it draws nothing.
-void novekvosorozat() {
+// A monotone sequence from a random start, each step irany times 0, 1 or 2
+// (so a falling one may go below 1), written into both arrays. With no
+// elements it draws nothing.
+void monotonsorozat(int irany) {
     int n = elemszam;
     if (n < 1)
         return;
     s[1] = rand() % n + 1;
     for (int i = 2; i <= n; i++)
-        s[i] = s[i - 1] + rand() % 3;
+        s[i] = s[i - 1] + irany * (rand() % 3);
     masol();
 }
 
 void feltoltnovekedve() {
-    novekvosorozat();
+    monotonsorozat(1);
     kiirasok("Felt\xF6lt n\xF6vekedve");
 }
 
-// The mirror of novekvosorozat: each step falls by 0, 1 or 2 and may go
-// below 1.
 void feltoltcsokkenve() {
-    int n = elemszam;
-    if (n >= 1) {
-        s[1] = rand() % n + 1;
-        for (int i = 2; i <= n; i++)
-            s[i] = s[i - 1] - rand() % 3;
-        masol();
-    }
+    monotonsorozat(-1);
     kiirasok("Felt\xF6lt cs\xF6kkenve");
 }
 
@@ -118,7 +111,7 @@ void feltoltcsokkenve() {
 // same in both arrays. Below 10 elements there is no exchange, so the
 // redraw of y always has a second position to find.
 void feltoltmajdnemrendezve() {
-    novekvosorozat();
+    monotonsorozat(1);
     int n = elemszam;
     for (int k = 0; k < n / 10; k++) {
         int x = rand() % n + 1;
@@ -269,15 +262,29 @@ void billentyuvaras() { system("pause"); }
 // standard input, one key press without Enter and without echo when that is
 // a terminal, one byte otherwise; at end of input it goes on at once.
 
-const char torlokod[] = "\x1b[H\x1b[2J\x1b[3J"; // cursor home, clear screen and scrollback
-const char varakozoszoveg[] = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
-const int kovetobajtms = 30; // how soon the rest of a multi-byte key arrives
-int elorebajt = -1;          // a byte read past a key, the first of the next one
+// Everything below but the two routines kiirasok calls is the terminal
+// layer's own, with internal linkage.
 
-struct termios eredetiterminal;     // terminal settings as found, put back after each wait
-volatile sig_atomic_t nyersmod = 0; // 1 while the terminal reads key by key
-bool jelkezelokbeallitva = false;   // the signal handlers are installed once, at the first wait
-const int vegzetesjelek[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP}; // signals that may end or stop a wait
+static const char torlokod[] = "\x1b[H\x1b[2J\x1b[3J"; // cursor home, clear screen and scrollback
+static const char varakozoszoveg[] = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
+static const int kovetobajtms = 30; // how soon the rest of a multi-byte key arrives
+static int elorebajt = -1;          // a byte read past a key, the first of the next one
+
+static struct termios eredetiterminal;     // terminal settings as found, put back after each wait
+static volatile sig_atomic_t nyersmod = 0; // 1 while the terminal reads key by key
+static bool jelkezelokbeallitva = false;   // the signal handlers are installed once, at the first wait
+// Signals whose usual course ends or stops the program: before it, a wait
+// puts the terminal back.
+static const int kezeltjelek[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+
+// The bytes a key is spelled with.
+static const int esc = 0x1b;                                 // starts every escape sequence
+static const int csi = '[';                                  // after esc: control sequence, ESC [ params final
+static const int ss3 = 'O';                                  // after esc: one more byte, ESC O final
+static const int zarobajtelso = 0x40, zarobajtutolso = 0x7e; // the final bytes of a control sequence
+static const int utf8elso = 0xc2, utf8utolso = 0xf4;         // the lead bytes of a UTF-8 letter
+static const int utf8harom = 0xe0, utf8negy = 0xf0;          // leads of 3- and 4-byte letters from here
+static const int utf8kovetomaszk = 0xc0, utf8koveto = 0x80;  // a continuation byte is 10xxxxxx
 
 void kepernyotorles() {
     if (isatty(STDOUT_FILENO))
@@ -286,7 +293,7 @@ void kepernyotorles() {
 
 // Key by key, without echo; signals stay on, so Ctrl-C and Ctrl-Z work as
 // they do anywhere else.
-void nyersmodba() {
+static void nyersmodba() {
     struct termios t = eredetiterminal;
     t.c_lflag &= ~(ICANON | ECHO);
     t.c_cc[VMIN] = 1;
@@ -297,7 +304,7 @@ void nyersmodba() {
 
 // TCSANOW and not TCSAFLUSH: keys typed ahead during a sort must stay
 // queued for the waits that follow.
-void terminalvissza() {
+static void terminalvissza() {
     tcsetattr(STDIN_FILENO, TCSANOW, &eredetiterminal);
     nyersmod = 0;
 }
@@ -305,7 +312,7 @@ void terminalvissza() {
 // A signal that arrives during a wait first puts the terminal back, then
 // takes its usual course. Only Ctrl-Z returns here, after fg: the settings
 // are read anew, as the shell may have changed them, and the wait goes on.
-void jelkezelo(int jel) {
+static void jelkezelo(int jel) {
     int mentetthiba = errno;
     int nyers = nyersmod;
     if (nyers)
@@ -330,8 +337,8 @@ void jelkezelo(int jel) {
 
 // A signal ignored when the program started (nohup, a background job) stays
 // ignored.
-void jelkezelokbe() {
-    for (int jel : vegzetesjelek) {
+static void jelkezelokbe() {
+    for (int jel : kezeltjelek) {
         struct sigaction regi;
         sigaction(jel, nullptr, &regi);
         if (regi.sa_handler == SIG_IGN)
@@ -346,7 +353,7 @@ void jelkezelokbe() {
 // One byte from standard input, or -1 at end of input, on an error, or when
 // none came within ms milliseconds (a negative ms waits as long as it takes).
 // A read interrupted by a signal is retried, never taken for a key.
-int bajtolvasas(int ms) {
+static int bajtolvasas(int ms) {
     if (ms >= 0) {
         struct pollfd p = {STDIN_FILENO, POLLIN, 0};
         int kesz;
@@ -367,21 +374,21 @@ int bajtolvasas(int ms) {
 // The rest of such a key comes at once; a key typed ahead is not taken.
 // A Windows-1250 letter, as luit passes it on, looks like the start of a
 // UTF-8 one, so a byte that cannot go on with it is kept for the next wait.
-void billentyuolvasas() {
+static void billentyuolvasas() {
     int c = elorebajt >= 0 ? elorebajt : bajtolvasas(-1);
     elorebajt = -1;
-    if (c == 0x1b) {
+    if (c == esc) {
         int b = bajtolvasas(kovetobajtms);
-        if (b == 'O')
+        if (b == ss3)
             bajtolvasas(kovetobajtms);
-        else if (b == '[')
-            while ((b = bajtolvasas(kovetobajtms)) >= 0 && (b < 0x40 || b > 0x7e)) {
+        else if (b == csi)
+            while ((b = bajtolvasas(kovetobajtms)) >= 0 && (b < zarobajtelso || b > zarobajtutolso)) {
             }
-    } else if (c >= 0xc2 && c <= 0xf4) {
-        int kovetok = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : 1;
+    } else if (c >= utf8elso && c <= utf8utolso) {
+        int kovetok = c >= utf8negy ? 3 : c >= utf8harom ? 2 : 1;
         int b;
         while (kovetok-- > 0 && (b = bajtolvasas(kovetobajtms)) >= 0) {
-            if ((b & 0xc0) != 0x80) {
+            if ((b & utf8kovetomaszk) != utf8koveto) {
                 elorebajt = b;
                 break;
             }

@@ -10,7 +10,6 @@
 namespace {
 
 const int varas = 10000; // how long a screen may take to come
-const int csend = 300;   // how long nothing may come while the program waits
 
 // Whether the program has put the terminal to key-by-key reading without
 // echo within varas milliseconds. Before a prompt it already is; after fg the
@@ -44,9 +43,9 @@ std::string ido(const std::string &ki, int i) {
 TEST(Terminal, EachKeyPressShowsTheNextScreenAloneAndLeavesTheTerminalAsFound) {
     Terminal t;
     ASSERT_TRUE(t.var(felszolitas, 1, varas));
-    EXPECT_EQ(t.kepernyo, kepernyo(0, "0"));
+    ASSERT_TRUE(t.varakozik(varas));
+    EXPECT_EQ(t.kepernyo, kepernyo(0, "0")) << "went on without a key";
     EXPECT_TRUE(billentyunkentolvas(t)) << "not waiting key by key, without echo";
-    EXPECT_FALSE(t.var(felszolitas, 2, csend)) << "went on without a key";
 
     // One plain key, an arrow key, a function key, two keys typed ahead at
     // once (a Windows-1250 "é", as luit passes it on, then an "x"),
@@ -56,7 +55,8 @@ TEST(Terminal, EachKeyPressShowsTheNextScreenAloneAndLeavesTheTerminalAsFound) {
     for (int k = 0; k < 5; k++) {
         t.billentyu(billentyuk[k]);
         ASSERT_TRUE(t.var(felszolitas, kepernyok[k], varas)) << "after key " << k;
-        EXPECT_FALSE(t.var(felszolitas, kepernyok[k] + 1, csend)) << "key " << k << " counted twice";
+        ASSERT_TRUE(t.varakozik(varas));
+        EXPECT_EQ(darab(t.kepernyo, felszolitas), kepernyok[k]) << "key " << k << " counted twice";
     }
     std::string vart;
     for (int i = 0; i < 7; i++)
@@ -109,18 +109,19 @@ TEST(Terminal, CtrlZPutsTheTerminalBackAndFgWaitsForTheKeyAgain) {
     ASSERT_TRUE(t.megallt(varas));
     EXPECT_TRUE(t.mintazelott()) << "stopped with the terminal changed";
     t.folytat();
-    EXPECT_FALSE(t.var(felszolitas, 2, csend)) << "went on without a key";
     EXPECT_TRUE(billentyunkentolvas(t));
+    ASSERT_TRUE(t.varakozik(varas));
+    EXPECT_EQ(darab(t.kepernyo, felszolitas), 1) << "went on without a key";
     for (int i = 2; i <= 7; i++) {
         t.billentyu("x");
         ASSERT_TRUE(t.var(felszolitas, i, varas));
     }
-    EXPECT_EQ(t.kepernyo.find('x'), std::string::npos) << "a key echoed";
     t.billentyu("x");
     int allapot = t.vege(varas);
     ASSERT_TRUE(WIFEXITED(allapot));
     EXPECT_EQ(WEXITSTATUS(allapot), 0);
     EXPECT_TRUE(t.mintazelott());
+    EXPECT_EQ(t.kepernyo.find('x'), std::string::npos) << "a key echoed";
 }
 
 // Output into a file while the keys come from the terminal: plain screens
@@ -137,13 +138,9 @@ TEST(Terminal, WithOutputInAFileStillWaitsForEachKey) {
             s.append(puffer, static_cast<size_t>(db));
         return s;
     };
-    auto felszolitasok = [&](int hany, int ms) {
-        for (int eltelt = 0; eltelt < ms; eltelt += 20) {
-            std::string s = tartalom();
-            int db = 0;
-            for (size_t i = s.find(felszolitas); i != std::string::npos; i = s.find(felszolitas, i + 1))
-                db++;
-            if (db >= hany)
+    auto felszolitasok = [&](int hany) {
+        for (int eltelt = 0; eltelt < varas; eltelt += 20) {
+            if (darab(tartalom(), felszolitas) >= hany)
                 return true;
             usleep(20000);
         }
@@ -151,8 +148,9 @@ TEST(Terminal, WithOutputInAFileStillWaitsForEachKey) {
     };
     Terminal t(fileno(fajl));
     for (int i = 1; i <= 7; i++) {
-        ASSERT_TRUE(felszolitasok(i, varas)) << "screen " << i;
-        EXPECT_FALSE(felszolitasok(i + 1, csend)) << "went on without a key";
+        ASSERT_TRUE(felszolitasok(i)) << "screen " << i;
+        ASSERT_TRUE(t.varakozik(varas));
+        EXPECT_EQ(darab(tartalom(), felszolitas), i) << "went on without a key";
         t.billentyu("x");
     }
     int allapot = t.vege(varas);
