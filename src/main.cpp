@@ -268,54 +268,92 @@ void billentyuvaras() { system("pause"); }
 static const char torlokod[] = "\x1b[H\x1b[2J\x1b[3J"; // cursor home, clear screen and scrollback
 static const char varakozoszoveg[] = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
 static const int kovetobajtms = 30; // how soon the rest of a multi-byte key arrives
-static int elorebajt = -1;          // a byte read past a key, the first of the next one
+static unsigned char elore[8];      // bytes read past a key, the next keys' own, oldest first
+static int eloredb = 0;             // how many of them there are
 
-static struct termios eredetiterminal;     // terminal settings as found, put back after each wait
-static volatile sig_atomic_t nyersmod = 0; // 1 while the terminal reads key by key
-static bool jelkezelokbeallitva = false;   // the signal handlers are installed once, at the first wait
-// Signals whose usual course ends or stops the program: before it, a wait
-// puts the terminal back.
-static const int kezeltjelek[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+static struct termios eredetiterminal;      // settings to put back: as found, or as a shell left them at fg
+static struct termios nyersterminal;        // the key-by-key settings made from them
+static volatile sig_atomic_t varakozas = 0; // 1 while a wait reads key by key
+static bool jelkezelokbeallitva = false;    // the signal handlers are installed once, at the first wait
+static sigset_t kezelthalmaz;               // the handled signals, blocked while the mode switches
+// The signals handled during a wait: those whose usual course ends or stops
+// the program, which put the terminal back first, and SIGCONT, which takes
+// the wait up again.
+static const int kezeltjelek[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP, SIGCONT};
 
 // The bytes a key is spelled with.
-static const int esc = 0x1b;                                 // starts every escape sequence
-static const int csi = '[';                                  // after esc: control sequence, ESC [ params final
-static const int ss3 = 'O';                                  // after esc: one more byte, ESC O final
-static const int zarobajtelso = 0x40, zarobajtutolso = 0x7e; // the final bytes of a control sequence
-static const int utf8elso = 0xc2, utf8utolso = 0xf4;         // the lead bytes of a UTF-8 letter
-static const int utf8harom = 0xe0, utf8negy = 0xf0;          // leads of 3- and 4-byte letters from here
-static const int utf8kovetomaszk = 0xc0, utf8koveto = 0x80;  // a continuation byte is 10xxxxxx
+static const int esc = 0x1b;                                     // starts every escape sequence
+static const int csi = '[';                                      // after esc: control sequence, ESC [ params final
+static const int ss3 = 'O';                                      // after esc: ESC O params final
+static const int parameterelso = 0x20, parameterutolso = 0x3f;   // parameter and intermediate bytes
+static const int zarobajtelso = 0x40, zarobajtutolso = 0x7e;     // the final bytes of a control sequence
+static const int utf8elso = 0xc2, utf8utolso = 0xf4;             // the lead bytes of a UTF-8 letter
+static const int utf8harom = 0xe0, utf8negy = 0xf0;              // leads of 3- and 4-byte letters from here
+static const int utf8kovetoelso = 0x80, utf8kovetoutolso = 0xbf; // continuation bytes, 10xxxxxx
 
 void kepernyotorles() {
     if (isatty(STDOUT_FILENO))
         std::cout << torlokod;
 }
 
-// Key by key, without echo; signals stay on, so Ctrl-C and Ctrl-Z work as
-// they do anywhere else.
+static bool azonos(const struct termios &a, const struct termios &b) {
+    if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag || a.c_lflag != b.c_lflag)
+        return false;
+    for (size_t i = 0; i < NCCS; i++)
+        if (a.c_cc[i] != b.c_cc[i])
+            return false;
+    return true;
+}
+
+// Key by key, without echo, from eredetiterminal. IEXTEN off too, or a BSD
+// terminal's Ctrl-V would swallow the next key. Signals stay on, so Ctrl-C
+// and Ctrl-Z work as they do anywhere else. Also called from the handler.
+static void nyersbeallitas() {
+    nyersterminal = eredetiterminal;
+    nyersterminal.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    nyersterminal.c_cc[VMIN] = 1;
+    nyersterminal.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &nyersterminal);
+}
+
+// The terminal's mode and varakozas change together as far as the handlers
+// can see: the handled signals wait until both are set. TCSANOW and not
+// TCSAFLUSH: keys typed ahead during a sort stay queued for the waits.
 static void nyersmodba() {
-    struct termios t = eredetiterminal;
-    t.c_lflag &= ~(ICANON | ECHO);
-    t.c_cc[VMIN] = 1;
-    t.c_cc[VTIME] = 0;
-    nyersmod = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &t);
+    sigset_t regi;
+    sigprocmask(SIG_BLOCK, &kezelthalmaz, &regi);
+    tcgetattr(STDIN_FILENO, &eredetiterminal);
+    nyersbeallitas();
+    varakozas = 1;
+    sigprocmask(SIG_SETMASK, &regi, nullptr);
 }
 
-// TCSANOW and not TCSAFLUSH: keys typed ahead during a sort must stay
-// queued for the waits that follow.
 static void terminalvissza() {
+    sigset_t regi;
+    sigprocmask(SIG_BLOCK, &kezelthalmaz, &regi);
     tcsetattr(STDIN_FILENO, TCSANOW, &eredetiterminal);
-    nyersmod = 0;
+    varakozas = 0;
+    sigprocmask(SIG_SETMASK, &regi, nullptr);
 }
 
-// A signal that arrives during a wait first puts the terminal back, then
-// takes its usual course. Only Ctrl-Z returns here, after fg: the settings
-// are read anew, as the shell may have changed them, and the wait goes on.
+// During a wait a signal first puts the terminal back, then takes its usual
+// course. A stop comes back here; whatever stopped the program, SIGCONT then
+// takes the wait up again from the settings as the shell left them, unless
+// they are still the wait's own (nobody put them back while it was stopped).
+// Only async-signal-safe calls.
 static void jelkezelo(int jel) {
     int mentetthiba = errno;
-    int nyers = nyersmod;
-    if (nyers)
+    if (jel == SIGCONT) {
+        if (varakozas) {
+            struct termios most;
+            if (tcgetattr(STDIN_FILENO, &most) == 0 && !azonos(most, nyersterminal))
+                eredetiterminal = most;
+            nyersbeallitas();
+        }
+        errno = mentetthiba;
+        return;
+    }
+    if (varakozas)
         tcsetattr(STDIN_FILENO, TCSANOW, &eredetiterminal);
     struct sigaction alap = {};
     alap.sa_handler = SIG_DFL;
@@ -327,79 +365,161 @@ static void jelkezelo(int jel) {
     raise(jel);
     struct sigaction sajat = {};
     sajat.sa_handler = jelkezelo;
+    sajat.sa_mask = kezelthalmaz;
+    sajat.sa_flags = SA_RESTART;
     sigaction(jel, &sajat, nullptr);
-    if (nyers) {
-        tcgetattr(STDIN_FILENO, &eredetiterminal);
-        nyersmodba();
-    }
     errno = mentetthiba;
 }
 
-// A signal ignored when the program started (nohup, a background job) stays
-// ignored.
+// SA_RESTART: a write to a terminal held up by Ctrl-S and interrupted by a
+// stop goes on after it, instead of failing and taking cout's later screens
+// with it. A signal ignored when the program started (nohup, a background
+// job) stays ignored.
 static void jelkezelokbe() {
+    sigemptyset(&kezelthalmaz);
+    for (int jel : kezeltjelek)
+        sigaddset(&kezelthalmaz, jel);
+    struct sigaction sajat = {};
+    sajat.sa_handler = jelkezelo;
+    sajat.sa_mask = kezelthalmaz;
+    sajat.sa_flags = SA_RESTART;
     for (int jel : kezeltjelek) {
         struct sigaction regi;
         sigaction(jel, nullptr, &regi);
-        if (regi.sa_handler == SIG_IGN)
-            continue;
-        struct sigaction sajat = {};
-        sajat.sa_handler = jelkezelo;
-        sigaction(jel, &sajat, nullptr);
+        if (regi.sa_handler != SIG_IGN)
+            sigaction(jel, &sajat, nullptr);
     }
     jelkezelokbeallitva = true;
 }
 
-// One byte from standard input, or -1 at end of input, on an error, or when
-// none came within ms milliseconds (a negative ms waits as long as it takes).
-// A read interrupted by a signal is retried, never taken for a key.
-static int bajtolvasas(int ms) {
-    if (ms >= 0) {
-        struct pollfd p = {STDIN_FILENO, POLLIN, 0};
-        int kesz;
-        while ((kesz = poll(&p, 1, ms)) < 0 && errno == EINTR) {
-        }
-        if (kesz <= 0)
-            return -1;
+// Whether standard input has something to read (a byte, or its end) within
+// ms milliseconds; a negative ms waits as long as it takes.
+static bool olvashato(int ms) {
+    struct pollfd p = {STDIN_FILENO, POLLIN, 0};
+    int kesz;
+    while ((kesz = poll(&p, 1, ms)) < 0 && errno == EINTR) {
     }
-    unsigned char c;
-    ssize_t db;
-    while ((db = read(STDIN_FILENO, &c, 1)) < 0 && errno == EINTR) {
-    }
-    return db == 1 ? c : -1;
+    return kesz > 0;
 }
 
-// One key press, however many bytes the terminal sends for it: an escape
-// sequence of an arrow or function key, or the bytes of a UTF-8 letter.
-// The rest of such a key comes at once; a key typed ahead is not taken.
-// A Windows-1250 letter, as luit passes it on, looks like the start of a
-// UTF-8 one, so a byte that cannot go on with it is kept for the next wait.
+// One byte from standard input, or -1 at end of input, on an error, or when
+// none came within ms milliseconds (a negative ms waits as long as it takes).
+// A read interrupted by a signal is retried, never taken for a key; standard
+// input that does not block (O_NONBLOCK, from whoever started the program)
+// is waited for, not taken for its end.
+static int bajtolvasas(int ms) {
+    if (ms >= 0 && !olvashato(ms))
+        return -1;
+    for (;;) {
+        unsigned char c;
+        ssize_t db = read(STDIN_FILENO, &c, 1);
+        if (db == 1)
+            return c;
+        if (db == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            return -1;
+        if (errno != EINTR && !olvashato(ms))
+            return -1;
+    }
+}
+
+// The next byte of the keys: one read past a key before, or a new one.
+static int kovetkezo(int ms) {
+    if (eloredb == 0)
+        return bajtolvasas(ms);
+    int c = elore[0];
+    eloredb--;
+    for (int i = 0; i < eloredb; i++)
+        elore[i] = elore[i + 1];
+    return c;
+}
+
+// Bytes read past the end of a key go back, in order, before the rest.
+static void visszatesz(const unsigned char *b, int db) {
+    if (db <= 0 || eloredb + db > static_cast<int>(sizeof elore))
+        return;
+    for (int i = eloredb - 1; i >= 0; i--)
+        elore[i + db] = elore[i];
+    for (int i = 0; i < db; i++)
+        elore[i] = b[i];
+    eloredb += db;
+}
+
+static void egyetvissza(int b) {
+    unsigned char c = static_cast<unsigned char>(b);
+    if (b >= 0)
+        visszatesz(&c, 1);
+}
+
+// The rest of a control sequence from its byte b after ESC [ or ESC O:
+// parameter bytes, then one final byte. A byte that can be neither is the
+// next key's.
+static void sorozatvege(int b) {
+    while (b >= parameterelso && b <= parameterutolso)
+        b = kovetkezo(kovetobajtms);
+    if (b < zarobajtelso || b > zarobajtutolso)
+        egyetvissza(b);
+}
+
+// The rest of a UTF-8 letter whose lead byte is c. It is one key only when
+// it comes complete and valid (no overlong form, no surrogate, nothing past
+// U+10FFFF, which is what narrows the second byte after E0, ED, F0 and F4);
+// otherwise every byte read after c is a key of its own. A Windows-1250
+// letter, as luit passes it on, may look like such a lead byte.
+static void utf8vege(int c) {
+    int kovetok = c >= utf8negy ? 3 : c >= utf8harom ? 2 : 1;
+    int also = c == 0xe0 ? 0xa0 : c == 0xf0 ? 0x90 : utf8kovetoelso;
+    int felso = c == 0xed ? 0x9f : c == 0xf4 ? 0x8f : utf8kovetoutolso;
+    unsigned char olvasott[3];
+    int db = 0;
+    bool ervenyes = true;
+    while (ervenyes && db < kovetok) {
+        int b = kovetkezo(kovetobajtms);
+        if (b >= 0)
+            olvasott[db++] = static_cast<unsigned char>(b);
+        ervenyes = b >= also && b <= felso;
+        also = utf8kovetoelso;
+        felso = utf8kovetoutolso;
+    }
+    if (!ervenyes)
+        visszatesz(olvasott, db);
+}
+
+// One key press, however the terminal spells it: a plain byte; an escape
+// sequence of an arrow or function key, with or without parameters, the
+// Linux console's ESC [ [ A .. E, and with Alt an ESC before it; Alt and a
+// key, ESC and the key together; Esc alone; a UTF-8 letter. The rest of such
+// a key comes at once, so a key typed ahead is left for the next wait.
 static void billentyuolvasas() {
-    int c = elorebajt >= 0 ? elorebajt : bajtolvasas(-1);
-    elorebajt = -1;
-    if (c == esc) {
-        int b = bajtolvasas(kovetobajtms);
-        if (b == ss3)
-            bajtolvasas(kovetobajtms);
-        else if (b == csi)
-            while ((b = bajtolvasas(kovetobajtms)) >= 0 && (b < zarobajtelso || b > zarobajtutolso)) {
-            }
-    } else if (c >= utf8elso && c <= utf8utolso) {
-        int kovetok = c >= utf8negy ? 3 : c >= utf8harom ? 2 : 1;
-        int b;
-        while (kovetok-- > 0 && (b = bajtolvasas(kovetobajtms)) >= 0) {
-            if ((b & utf8kovetomaszk) != utf8koveto) {
-                elorebajt = b;
-                break;
-            }
+    int c = kovetkezo(-1);
+    if (c >= utf8elso && c <= utf8utolso)
+        utf8vege(c);
+    if (c != esc)
+        return;
+    int b = kovetkezo(kovetobajtms);
+    if (b == esc) {
+        b = kovetkezo(kovetobajtms);
+        if (b != csi && b != ss3) {
+            egyetvissza(b);
+            return;
         }
+    }
+    if (b == csi) {
+        b = kovetkezo(kovetobajtms);
+        if (b == csi)
+            kovetkezo(kovetobajtms);
+        else
+            sorozatvege(b);
+    } else if (b == ss3) {
+        sorozatvege(kovetkezo(kovetobajtms));
+    } else if (b >= utf8elso && b <= utf8utolso) {
+        utf8vege(b);
     }
 }
 
 // The terminal reads key by key before the prompt shows, so that a key
 // pressed the moment it appears is neither echoed nor left for Enter.
 void billentyuvaras() {
-    bool terminal = tcgetattr(STDIN_FILENO, &eredetiterminal) == 0;
+    bool terminal = isatty(STDIN_FILENO);
     if (terminal) {
         if (!jelkezelokbeallitva)
             jelkezelokbe();

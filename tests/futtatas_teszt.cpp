@@ -92,9 +92,15 @@ INSTANTIATE_TEST_SUITE_P(, Bemenetek,
                                          Bemenet{"AShortFileOfKeys", haromkulcs}),
                          [](const auto &info) { return std::string(info.param.nev); });
 
-TEST(Run, PipedKeysAreTakenOneByteAScreen) {
+// A pipe held open, as given or with O_NONBLOCK set by whoever started the
+// program: no byte yet is not the end of input.
+class Csovek : public testing::TestWithParam<bool> {};
+
+TEST_P(Csovek, PipedKeysAreTakenOneByteAScreen) {
     int cso[2];
     ASSERT_EQ(pipe(cso), 0);
+    if (GetParam())
+        fcntl(cso[0], F_SETFL, O_NONBLOCK);
     Gyerek g(cso[0]);
     close(cso[0]);
     // With the pipe open and empty, the program waits at the first screen.
@@ -113,5 +119,8 @@ TEST(Run, PipedKeysAreTakenOneByteAScreen) {
     close(cso[1]);
     hetkepernyoAllapot0(g.befejez());
 }
+
+INSTANTIATE_TEST_SUITE_P(, Csovek, testing::Bool(),
+                         [](const auto &info) { return info.param ? "NonBlocking" : "Blocking"; });
 
 } // namespace

@@ -26,8 +26,10 @@
 class Terminal {
   public:
     // kimenet: a file for the program's standard output, or -1 to write to
-    // the terminal like standard input and error.
-    explicit Terminal(int kimenet = -1) {
+    // the terminal like standard input and error; elhagyottjel: a signal the
+    // program starts with ignored, as under nohup, or 0; nemblokkolo: the
+    // terminal handed over with O_NONBLOCK set.
+    explicit Terminal(int kimenet = -1, int elhagyottjel = 0, bool nemblokkolo = false) {
         struct winsize meret = {24, 80, 0, 0};
         if (openpty(&mester, &szolga, nullptr, nullptr, &meret) != 0)
             return;
@@ -39,7 +41,7 @@ class Terminal {
         if (p == 0) {
             close(jel[0]);
             close(parancs[1]);
-            hej(kimenet, jel[1], parancs[0]);
+            hej(kimenet, elhagyottjel, nemblokkolo, jel[1], parancs[0]);
         }
         close(jel[1]);
         close(parancs[0]);
@@ -90,7 +92,20 @@ class Terminal {
         return true;
     }
 
+    // True when within ms milliseconds the program is held up writing.
+    bool irasbanvar(int ms) {
+        for (int eltelt = 0; !irasbanall(program); eltelt += 10) {
+            if (eltelt >= ms)
+                return false;
+            usleep(10000);
+        }
+        return true;
+    }
+
     void billentyu(const std::string &bajtok) { (void)!write(mester, bajtok.data(), bajtok.size()); }
+    // Output stopped and started again, as Ctrl-S and Ctrl-Q do.
+    void kimenetall() { tcflow(szolga, TCOOFF); }
+    void kimenetindul() { tcflow(szolga, TCOON); }
     // Has the stand-in shell send the program a signal.
     void jel(int szam) {
         char parancs[1 + sizeof szam] = {'J'};
@@ -168,7 +183,7 @@ class Terminal {
     // foreground process group, reports a stop and continues on request,
     // and passes on how the program ended. It signals the program only
     // while waitpid has not yet reported its end.
-    [[noreturn]] void hej(int kimenet, int jel, int parancs) {
+    [[noreturn]] void hej(int kimenet, int elhagyottjel, bool nemblokkolo, int jel, int parancs) {
         setsid();
         ioctl(szolga, TIOCSCTTY, 0);
         dup2(szolga, 0);
@@ -188,6 +203,10 @@ class Terminal {
             setrlimit(RLIMIT_CORE, &magfajl);
             if (kimenet >= 0)
                 dup2(kimenet, 1);
+            if (elhagyottjel > 0)
+                signal(elhagyottjel, SIG_IGN);
+            if (nemblokkolo)
+                fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
             execl(RENDEZESEK_PROGRAM, RENDEZESEK_PROGRAM, static_cast<char *>(nullptr));
             _exit(127);
         }
