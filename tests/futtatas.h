@@ -93,6 +93,8 @@ class Gyerek {
     Futas befejez(int ms = 20000) {
         if (!olvas("", ms))
             f.elakadt = true;
+        if (pid <= 0)
+            return f;
         if (f.elakadt)
             kill(pid, SIGKILL);
         waitpid(pid, &f.allapot, 0);

@@ -1,5 +1,7 @@
 // Facts about the program at a real (pseudo-)terminal: each screen alone,
-// one key press per screen, nothing echoed, and the terminal left as found.
+// one key press per screen however the terminal spells the key, nothing
+// echoed, and the terminal left as found, or as the shell left it, after
+// any signal or stop.
 #include "szovegek.h"
 #include "terminal.h"
 
@@ -233,7 +235,8 @@ TEST(Terminal, AWriteHeldUpAndStoppedLosesNoScreen) {
     ASSERT_TRUE(t.megallt(varas));
     t.folytat();
     t.kimenetindul();
-    int allapot = vegig(t, 1);
+    ASSERT_TRUE(kepernyonvar(t, 2));
+    int allapot = vegig(t, 2);
     ASSERT_TRUE(WIFEXITED(allapot)) << allapot;
     EXPECT_EQ(WEXITSTATUS(allapot), 0);
     EXPECT_EQ(darab(t.kepernyo, felszolitas), 7);
