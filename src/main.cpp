@@ -290,6 +290,12 @@ static const int zarobajtelso = 0x40, zarobajtutolso = 0x7e;     // the final by
 static const int utf8elso = 0xc2, utf8utolso = 0xf4;             // the lead bytes of a UTF-8 letter
 static const int utf8harom = 0xe0, utf8negy = 0xf0;              // leads of 3- and 4-byte letters from here
 static const int utf8kovetoelso = 0x80, utf8kovetoutolso = 0xbf; // continuation bytes, 10xxxxxx
+// The second bytes a UTF-8 lead allows, narrower than 80..BF after four leads:
+static const int utf8harommasodik = 0xa0;      // after E0 from A0: below is an overlong form of U+0000..U+07FF
+static const int utf8negymasodik = 0x90;       // after F0 from 90: below is an overlong form of U+0000..U+FFFF
+static const int utf8helyettesito = 0xed;      // the lead of U+D000..U+DFFF, where the surrogates lie
+static const int utf8helyettesitoalatt = 0x9f; // after ED up to 9F: from A0 on come the surrogates U+D800..
+static const int utf8utolsomasodik = 0x8f;     // after F4 up to 8F: from 90 on is past U+10FFFF
 
 void kepernyotorles() {
     if (isatty(STDOUT_FILENO))
@@ -336,20 +342,37 @@ static void terminalvissza() {
     sigprocmask(SIG_SETMASK, &regi, nullptr);
 }
 
+static void jelkezelo(int jel);
+
+// Puts jelkezelo in charge of jel. SA_RESTART: a write to a terminal held up
+// by Ctrl-S and interrupted by a stop goes on after it, instead of failing
+// and taking cout's later screens with it.
+static void sajatkezelo(int jel) {
+    struct sigaction sajat = {};
+    sajat.sa_handler = jelkezelo;
+    sajat.sa_mask = kezelthalmaz;
+    sajat.sa_flags = SA_RESTART;
+    sigaction(jel, &sajat, nullptr);
+}
+
+// SIGCONT during a wait, after a stop or not: the wait goes on from the
+// settings as the shell left them, unless they are still the wait's own
+// (nobody put them back while it was stopped, or it never stopped).
+static void folytatas() {
+    struct termios most;
+    if (tcgetattr(STDIN_FILENO, &most) == 0 && !azonos(most, nyersterminal))
+        eredetiterminal = most;
+    nyersbeallitas();
+}
+
 // During a wait a signal first puts the terminal back, then takes its usual
-// course. A stop comes back here; whatever stopped the program, SIGCONT then
-// takes the wait up again from the settings as the shell left them, unless
-// they are still the wait's own (nobody put them back while it was stopped).
-// Only async-signal-safe calls.
+// course; a stop comes back here, and SIGCONT takes the wait up again. Only
+// async-signal-safe calls.
 static void jelkezelo(int jel) {
     int mentetthiba = errno;
     if (jel == SIGCONT) {
-        if (varakozas) {
-            struct termios most;
-            if (tcgetattr(STDIN_FILENO, &most) == 0 && !azonos(most, nyersterminal))
-                eredetiterminal = most;
-            nyersbeallitas();
-        }
+        if (varakozas)
+            folytatas();
         errno = mentetthiba;
         return;
     }
@@ -363,31 +386,21 @@ static void jelkezelo(int jel) {
     sigaddset(&csakez, jel);
     sigprocmask(SIG_UNBLOCK, &csakez, nullptr);
     raise(jel);
-    struct sigaction sajat = {};
-    sajat.sa_handler = jelkezelo;
-    sajat.sa_mask = kezelthalmaz;
-    sajat.sa_flags = SA_RESTART;
-    sigaction(jel, &sajat, nullptr);
+    sajatkezelo(jel);
     errno = mentetthiba;
 }
 
-// SA_RESTART: a write to a terminal held up by Ctrl-S and interrupted by a
-// stop goes on after it, instead of failing and taking cout's later screens
-// with it. A signal ignored when the program started (nohup, a background
-// job) stays ignored.
+// A signal ignored when the program started (nohup, a background job)
+// stays ignored.
 static void jelkezelokbe() {
     sigemptyset(&kezelthalmaz);
     for (int jel : kezeltjelek)
         sigaddset(&kezelthalmaz, jel);
-    struct sigaction sajat = {};
-    sajat.sa_handler = jelkezelo;
-    sajat.sa_mask = kezelthalmaz;
-    sajat.sa_flags = SA_RESTART;
     for (int jel : kezeltjelek) {
         struct sigaction regi;
         sigaction(jel, nullptr, &regi);
         if (regi.sa_handler != SIG_IGN)
-            sigaction(jel, &sajat, nullptr);
+            sajatkezelo(jel);
     }
     jelkezelokbeallitva = true;
 }
@@ -467,8 +480,8 @@ static void sorozatvege(int b) {
 // letter, as luit passes it on, may look like such a lead byte.
 static void utf8vege(int c) {
     int kovetok = c >= utf8negy ? 3 : c >= utf8harom ? 2 : 1;
-    int also = c == 0xe0 ? 0xa0 : c == 0xf0 ? 0x90 : utf8kovetoelso;
-    int felso = c == 0xed ? 0x9f : c == 0xf4 ? 0x8f : utf8kovetoutolso;
+    int also = c == utf8harom ? utf8harommasodik : c == utf8negy ? utf8negymasodik : utf8kovetoelso;
+    int felso = c == utf8helyettesito ? utf8helyettesitoalatt : c == utf8utolso ? utf8utolsomasodik : utf8kovetoutolso;
     unsigned char olvasott[3];
     int db = 0;
     bool ervenyes = true;
