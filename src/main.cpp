@@ -272,7 +272,7 @@ static unsigned char elore[8];      // bytes read past a key, the next keys' own
 static int eloredb = 0;             // how many of them there are
 
 static struct termios eredetiterminal;      // settings to put back: as found, or as a shell left them at fg
-static struct termios nyersterminal;        // the key-by-key settings made from them
+static struct termios nyersterminal;        // the key-by-key settings made from them, as the terminal reports them
 static volatile sig_atomic_t varakozas = 0; // 1 while a wait reads key by key
 static bool jelkezelokbeallitva = false;    // the signal handlers are installed once, at the first wait
 static sigset_t kezelthalmaz;               // the handled signals, blocked while the mode switches
@@ -313,13 +313,16 @@ static bool azonos(const struct termios &a, const struct termios &b) {
 
 // Key by key, without echo, from eredetiterminal. IEXTEN off too, or a BSD
 // terminal's Ctrl-V would swallow the next key. Signals stay on, so Ctrl-C
-// and Ctrl-Z work as they do anywhere else. Also called from the handler.
+// and Ctrl-Z work as they do anywhere else. What is kept is read back, since
+// a driver may adjust flags it was given. Also called from the handler.
 static void nyersbeallitas() {
-    nyersterminal = eredetiterminal;
-    nyersterminal.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-    nyersterminal.c_cc[VMIN] = 1;
-    nyersterminal.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &nyersterminal);
+    struct termios nyers = eredetiterminal;
+    nyers.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    nyers.c_cc[VMIN] = 1;
+    nyers.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &nyers);
+    if (tcgetattr(STDIN_FILENO, &nyersterminal) != 0)
+        nyersterminal = nyers;
 }
 
 // The terminal's mode and varakozas change together as far as the handlers
