@@ -19,9 +19,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <vector>
 
 class Terminal {
   public:
@@ -30,6 +32,7 @@ class Terminal {
     // program starts with ignored, as under nohup, or 0; nemblokkolo: the
     // terminal handed over with O_NONBLOCK set.
     explicit Terminal(int kimenet = -1, int elhagyottjel = 0, bool nemblokkolo = false) {
+        elok.push_back(this);
         struct winsize meret = {24, 80, 0, 0};
         if (openpty(&mester, &szolga, nullptr, nullptr, &meret) != 0)
             return;
@@ -41,6 +44,9 @@ class Terminal {
         if (p == 0) {
             close(jel[0]);
             close(parancs[1]);
+            for (const Terminal *masik : elok)
+                if (masik != this)
+                    masik->lezar();
             hej(kimenet, elhagyottjel, nemblokkolo, jel[1], parancs[0]);
         }
         close(jel[1]);
@@ -61,6 +67,7 @@ class Terminal {
         close(mester);
         close(szolga);
         close(jelento);
+        elok.erase(std::find(elok.begin(), elok.end(), this));
     }
 
     // Reads what the program shows until `mit` has come `hanyszor` times,
@@ -86,7 +93,12 @@ class Terminal {
             atvesz(10);
         }
         // What the program wrote before it blocked may still be on its way
-        // through the pseudo-terminal; the program itself is idle now.
+        // through the pseudo-terminal (the kernel hands it on in deferred
+        // work), and nothing here says how much is due: the caller's count
+        // of screens is what is being checked. So take what comes until
+        // 200 ms pass without a byte. The program is idle, so nothing new
+        // can be on its way; a late byte can only make a check that looks
+        // for a screen too many see less, never fail a right program.
         while (atvesz(200)) {
         }
         return true;
@@ -106,11 +118,12 @@ class Terminal {
     // Output stopped and started again, as Ctrl-S and Ctrl-Q do.
     void kimenetall() { tcflow(szolga, TCOOFF); }
     void kimenetindul() { tcflow(szolga, TCOON); }
-    // Has the stand-in shell send the program a signal.
-    void jel(int szam) {
+    // Has the stand-in shell send the program a signal; true once it has,
+    // so that what the test looks at next is after it.
+    bool jel(int szam) {
         char parancs[1 + sizeof szam] = {'J'};
         std::memcpy(parancs + 1, &szam, sizeof szam);
-        (void)!write(iranyito, parancs, sizeof parancs);
+        return parancsol(parancs, sizeof parancs);
     }
 
     // The settings of the terminal right now.
@@ -129,12 +142,12 @@ class Terminal {
     // True when the program stopped within ms milliseconds.
     bool megallt(int ms) { return olvasjel('S', nullptr, 0, ms); }
     // fg: the shell puts the terminal to its own settings, as shells do,
-    // gives it back to the program and continues it.
-    void folytat() { folytat(eredeti); }
-    void folytat(const struct termios &hejbeallitas) {
+    // gives it back to the program and continues it; true once it has.
+    bool folytat() { return folytat(eredeti); }
+    bool folytat(const struct termios &hejbeallitas) {
         char parancs[1 + sizeof hejbeallitas] = {'C'};
         std::memcpy(parancs + 1, &hejbeallitas, sizeof hejbeallitas);
-        (void)!write(iranyito, parancs, sizeof parancs);
+        return parancsol(parancs, sizeof parancs);
     }
     // The program's wait status when it ends within ms milliseconds, or -1;
     // kepernyo then holds all it showed.
@@ -152,6 +165,22 @@ class Terminal {
     pid_t program = -1; // to look at in /proc, never to signal
 
   private:
+    // Every Terminal alive. A stand-in shell runs on without exec, so it
+    // closes the others' descriptors itself: holding another's command
+    // pipe, it would keep that shell from ever seeing it close.
+    static inline std::vector<const Terminal *> elok;
+    void lezar() const {
+        close(mester);
+        close(szolga);
+        close(jelento);
+        close(iranyito);
+    }
+
+    // Sends the stand-in shell a command and waits until it reports it done.
+    bool parancsol(const char *parancs, size_t meret) {
+        return write(iranyito, parancs, meret) == static_cast<ssize_t>(meret) && olvasjel('A', nullptr, 0);
+    }
+
     static int hatra(std::chrono::steady_clock::time_point hatarido) {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now());
         return ms.count() > 0 ? static_cast<int>(ms.count()) : 0;
@@ -180,8 +209,8 @@ class Terminal {
     }
 
     // The stand-in shell: owns the terminal, starts the program in its own
-    // foreground process group, reports a stop and continues on request,
-    // and passes on how the program ended. It signals the program only
+    // foreground process group, reports a stop, carries out commands and
+    // says when each is done, and passes on how the program ended. It signals the program only
     // while waitpid has not yet reported its end.
     [[noreturn]] void hej(int kimenet, int elhagyottjel, bool nemblokkolo, int jel, int parancs) {
         setsid();
@@ -245,6 +274,7 @@ class Terminal {
                 if (read(parancs, &szam, sizeof szam) == sizeof szam)
                     kill(p, szam);
             }
+            (void)!write(jel, "A", 1);
         }
     }
 

@@ -13,18 +13,11 @@ namespace {
 
 const int varas = 10000; // how long a screen may take to come
 
-// Whether the program has put the terminal to key-by-key reading without
-// echo within varas milliseconds. Before a prompt it already is; after fg the
-// program sets it again only once it runs, so the check waits for it.
+// Whether the terminal reads key by key, without echo, signals on. Looked at
+// while the program is seen waiting, it shows the settings the wait uses.
 bool billentyunkentolvas(const Terminal &t) {
-    for (int eltelt = 0;; eltelt += 10) {
-        struct termios b = t.beallitas();
-        if (!(b.c_lflag & (ECHO | ICANON | IEXTEN)) && (b.c_lflag & ISIG))
-            return true;
-        if (eltelt >= varas)
-            return false;
-        usleep(10000);
-    }
+    struct termios b = t.beallitas();
+    return !(b.c_lflag & (ECHO | ICANON | IEXTEN)) && (b.c_lflag & ISIG);
 }
 
 // Screen i as the terminal gets it: cleared first, the lines ended by the
@@ -116,6 +109,7 @@ const Billentyu billentyuk[] = {
     {"AltKey", "\x1bx", 1},
     {"AltArrow", "\x1b\x1b[A", 1},
     {"AltArrowThenKey", "\x1b\x1b[Ax", 2},
+    {"EscEscThenKey", "\x1b\x1bx", 2},
     {"BareEsc", "\x1b", 1},
     {"Utf8TwoBytes", "\xC3\xB6", 1},
     {"Utf8ThreeBytes", "\xE2\x82\xAC", 1},
@@ -160,7 +154,7 @@ TEST_P(Megszakitasok, DuringAWaitEndTheProgramAndLeaveTheTerminalAsFound) {
     if (GetParam().billentyu)
         t.billentyu(GetParam().billentyu);
     else
-        t.jel(GetParam().jel);
+        ASSERT_TRUE(t.jel(GetParam().jel));
     int allapot = t.vege(varas);
     ASSERT_TRUE(WIFSIGNALED(allapot)) << allapot;
     EXPECT_EQ(WTERMSIG(allapot), GetParam().jel);
@@ -178,12 +172,14 @@ INSTANTIATE_TEST_SUITE_P(, Megszakitasok,
 // A stop during a wait, then fg from a shell that, as shells do, has put
 // the terminal to its own line mode meanwhile: here the settings as found
 // with another erase character, so that the end shows whose settings the
-// program put back.
+// program put back. Or a stop and a bare SIGCONT, both by kill from
+// elsewhere, with nobody touching the terminal: it ends as found.
 struct Megallas {
     const char *nev;
     int jel;
     const char *billentyu; // sent on the terminal, or the signal sent by kill
     bool visszaallitva;    // the program put the terminal back before it stopped
+    bool hejfolytatja;     // fg from the shell, or else only SIGCONT
 };
 void PrintTo(const Megallas &m, std::ostream *os) { *os << m.nev; }
 
@@ -198,16 +194,20 @@ TEST_P(Megallasok, ThenFgTheWaitGoesOnKeyByKeyAndTheEndLeavesTheShellsSettings) 
     if (GetParam().billentyu)
         t.billentyu(GetParam().billentyu);
     else
-        t.jel(GetParam().jel);
+        ASSERT_TRUE(t.jel(GetParam().jel));
     ASSERT_TRUE(t.megallt(varas));
     if (GetParam().visszaallitva) {
         EXPECT_TRUE(t.mintazelott()) << "stopped with the terminal changed";
     }
     struct termios hej = t.eredeti;
-    hej.c_cc[VERASE] = hej.c_cc[VERASE] == 0x7f ? 0x08 : 0x7f;
-    t.folytat(hej);
-    EXPECT_TRUE(billentyunkentolvas(t)) << "not key by key after fg";
+    if (GetParam().hejfolytatja) {
+        hej.c_cc[VERASE] = hej.c_cc[VERASE] == 0x7f ? 0x08 : 0x7f;
+        ASSERT_TRUE(t.folytat(hej));
+    } else {
+        ASSERT_TRUE(t.jel(SIGCONT));
+    }
     ASSERT_TRUE(kepernyonvar(t, 2)) << "went on without a key";
+    EXPECT_TRUE(billentyunkentolvas(t)) << "not key by key after fg";
     t.billentyu("x");
     ASSERT_TRUE(kepernyonvar(t, 3));
     int allapot = vegig(t, 3);
@@ -218,9 +218,10 @@ TEST_P(Megallasok, ThenFgTheWaitGoesOnKeyByKeyAndTheEndLeavesTheShellsSettings) 
 }
 
 INSTANTIATE_TEST_SUITE_P(, Megallasok,
-                         testing::Values(Megallas{"CtrlZ", SIGTSTP, "\x1a", true},
-                                         Megallas{"SIGSTOP", SIGSTOP, nullptr, false},
-                                         Megallas{"SIGTTOU", SIGTTOU, nullptr, false}),
+                         testing::Values(Megallas{"CtrlZ", SIGTSTP, "\x1a", true, true},
+                                         Megallas{"SIGSTOP", SIGSTOP, nullptr, false, true},
+                                         Megallas{"SIGTTOU", SIGTTOU, nullptr, false, true},
+                                         Megallas{"SIGSTOPThenSIGCONT", SIGSTOP, nullptr, false, false}),
                          [](const auto &info) { return std::string(info.param.nev); });
 
 // Output held up (Ctrl-S) when a key sends the program on to its next
@@ -231,9 +232,9 @@ TEST(Terminal, AWriteHeldUpAndStoppedLosesNoScreen) {
     t.kimenetall();
     t.billentyu("x");
     ASSERT_TRUE(t.irasbanvar(varas));
-    t.jel(SIGTSTP);
+    ASSERT_TRUE(t.jel(SIGTSTP));
     ASSERT_TRUE(t.megallt(varas));
-    t.folytat();
+    ASSERT_TRUE(t.folytat());
     t.kimenetindul();
     ASSERT_TRUE(kepernyonvar(t, 2));
     int allapot = vegig(t, 2);
@@ -243,19 +244,34 @@ TEST(Terminal, AWriteHeldUpAndStoppedLosesNoScreen) {
     EXPECT_TRUE(t.mintazelott());
 }
 
-// A signal ignored when the program starts (nohup) stays ignored: SIGHUP
-// during a wait changes nothing.
-TEST(Terminal, ASignalIgnoredAtStartStaysIgnored) {
-    Terminal t(-1, SIGHUP);
+// Signals during a wait that change nothing: one ignored when the program
+// started (nohup) stays ignored, and a SIGCONT with no stop before it is no
+// fg. The wait goes on key by key and the terminal ends as found.
+struct Semmi {
+    const char *nev;
+    int elhagyott; // the signal ignored at start, or 0
+    int jel;       // the signal sent during the wait
+};
+void PrintTo(const Semmi &s, std::ostream *os) { *os << s.nev; }
+
+class Semmik : public testing::TestWithParam<Semmi> {};
+
+TEST_P(Semmik, DuringAWaitChangeNothing) {
+    Terminal t(-1, GetParam().elhagyott);
     ASSERT_TRUE(kepernyonvar(t, 1));
-    t.jel(SIGHUP);
+    ASSERT_TRUE(t.jel(GetParam().jel));
+    ASSERT_TRUE(kepernyonvar(t, 1)) << "the wait did not go on";
     EXPECT_TRUE(billentyunkentolvas(t));
-    ASSERT_TRUE(kepernyonvar(t, 1));
     int allapot = vegig(t, 1);
     ASSERT_TRUE(WIFEXITED(allapot)) << allapot;
     EXPECT_EQ(WEXITSTATUS(allapot), 0);
     EXPECT_TRUE(t.mintazelott());
 }
+
+INSTANTIATE_TEST_SUITE_P(, Semmik,
+                         testing::Values(Semmi{"SIGHUPIgnoredAtStart", SIGHUP, SIGHUP},
+                                         Semmi{"SIGCONTWithoutAStop", 0, SIGCONT}),
+                         [](const auto &info) { return std::string(info.param.nev); });
 
 // A terminal handed over with O_NONBLOCK: no key yet is not the end of input.
 TEST(Terminal, ATerminalThatDoesNotBlockIsStillWaitedFor) {

@@ -4,9 +4,14 @@
 // need no guess of how long a sort may take.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sys/syscall.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -57,3 +62,50 @@ inline bool irasbanall(pid_t pid) {
     unsigned long long arg[3];
     return rendszerhivasban(pid, hivas, arg) && hivas == SYS_write && arg[0] == 1;
 }
+
+// Why /proc/<pid>/syscall of a child of ours cannot be read, or "" when it
+// can. Where ptrace is restricted (Yama's ptrace_scope 2 or 3, a container
+// without CAP_SYS_PTRACE) it is closed, and every look at the program would
+// time out without saying why. The child only waits for its pipe to close.
+inline std::string rendszerhivaszarva() {
+    int cso[2];
+    if (pipe(cso) != 0)
+        return "no pipe to start a child with";
+    pid_t p = fork();
+    if (p == 0) {
+        close(cso[1]);
+        char c;
+        (void)!read(cso[0], &c, 1);
+        _exit(0);
+    }
+    close(cso[0]);
+    std::string ok;
+    std::string hivas;
+    if (p < 0)
+        ok = "no child could be started";
+    else if (!(std::ifstream("/proc/" + std::to_string(p) + "/syscall") >> hivas))
+        ok = "/proc/<pid>/syscall of a child cannot be read, so the tests cannot see the program wait "
+             "for a key (ptrace restricted: kernel.yama.ptrace_scope above 1, or no CAP_SYS_PTRACE in a "
+             "container)";
+    close(cso[1]);
+    if (p > 0)
+        waitpid(p, nullptr, 0);
+    return ok;
+}
+
+// Checked once per test program, before any test: without /proc's view the
+// tests fail saying so in CI, and are skipped, saying so, elsewhere.
+class Rendszerhivaslathato : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        std::string ok = rendszerhivaszarva();
+        if (ok.empty())
+            return;
+        const char *ci = std::getenv("CI");
+        if (ci && std::string(ci) == "true")
+            FAIL() << ok;
+        GTEST_SKIP() << ok;
+    }
+};
+inline ::testing::Environment *const rendszerhivaskornyezet =
+    ::testing::AddGlobalTestEnvironment(new Rendszerhivaslathato);
