@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -93,8 +94,11 @@ inline std::string rendszerhivaszarva() {
     return ok;
 }
 
-// Checked once per test program, before any test: without /proc's view the
-// tests fail saying so in CI, and are skipped, saying so, elsewhere.
+// Checked once per test program, before any test, rather than every test
+// timing out on its own: in CI the run fails saying why, elsewhere it is
+// skipped (exit status 77, which ctest counts as skipped) saying why.
+// Exiting, since a failure or skip in a gtest environment reaches ctest as
+// neither.
 class Rendszerhivaslathato : public ::testing::Environment {
   public:
     void SetUp() override {
@@ -102,9 +106,9 @@ class Rendszerhivaslathato : public ::testing::Environment {
         if (ok.empty())
             return;
         const char *ci = std::getenv("CI");
-        if (ci && std::string(ci) == "true")
-            FAIL() << ok;
-        GTEST_SKIP() << ok;
+        bool cifut = ci && std::string(ci) == "true";
+        std::fprintf(stderr, "%s: %s\n", cifut ? "failed" : "skipped", ok.c_str());
+        std::exit(cifut ? 1 : 77);
     }
 };
 inline ::testing::Environment *const rendszerhivaskornyezet =
