@@ -94,11 +94,11 @@ class Terminal {
         }
         // What the program wrote before it blocked may still be on its way
         // through the pseudo-terminal (the kernel hands it on in deferred
-        // work), and nothing here says how much is due: the caller's count
-        // of screens is what is being checked. So take what comes until
-        // 200 ms pass without a byte. The program is idle, so nothing new
-        // can be on its way; a late byte can only make a check that looks
-        // for a screen too many see less, never fail a right program.
+        // work), and how much is due cannot be known here: a screen too many
+        // is just what the callers look for. So take what comes until 200 ms
+        // pass without a byte. The program is idle, so all that can come is
+        // already written; were some held back longer, a check for a screen
+        // too many would see less, but a right program never fails.
         while (atvesz(200)) {
         }
         return true;
@@ -210,8 +210,8 @@ class Terminal {
 
     // The stand-in shell: owns the terminal, starts the program in its own
     // foreground process group, reports a stop, carries out commands and
-    // says when each is done, and passes on how the program ended. It signals the program only
-    // while waitpid has not yet reported its end.
+    // says when each is done, and passes on how the program ended. It
+    // signals the program only while waitpid has not yet reported its end.
     [[noreturn]] void hej(int kimenet, int elhagyottjel, bool nemblokkolo, int jel, int parancs) {
         setsid();
         ioctl(szolga, TIOCSCTTY, 0);
