@@ -90,33 +90,26 @@ void feltoltveletlennel() {
     kiirasok("Felt\xF6lt v\xE9letlennel");
 }
 
-// A non-decreasing sequence from a random start, rising by 0, 1 or 2,
-// written into both arrays. With no elements it draws nothing.
-void novekvosorozat() {
+// A monotone sequence from a random start, each step irany times 0, 1 or 2
+// (so a falling one may go below 1), written into both arrays. With no
+// elements it draws nothing.
+void monotonsorozat(int irany) {
     int n = elemszam;
     if (n < 1)
         return;
     s[1] = rand() % n + 1;
     for (int i = 2; i <= n; i++)
-        s[i] = s[i - 1] + rand() % 3;
+        s[i] = s[i - 1] + irany * (rand() % 3);
     masol();
 }
 
 void feltoltnovekedve() {
-    novekvosorozat();
+    monotonsorozat(1);
     kiirasok("Felt\xF6lt n\xF6vekedve");
 }
 
-// The mirror of novekvosorozat: each step falls by 0, 1 or 2 and may go
-// below 1.
 void feltoltcsokkenve() {
-    int n = elemszam;
-    if (n >= 1) {
-        s[1] = rand() % n + 1;
-        for (int i = 2; i <= n; i++)
-            s[i] = s[i - 1] - rand() % 3;
-        masol();
-    }
+    monotonsorozat(-1);
     kiirasok("Felt\xF6lt cs\xF6kkenve");
 }
 
@@ -124,7 +117,7 @@ void feltoltcsokkenve() {
 // same in both arrays. Below 10 elements there is no exchange, so the
 // redraw of y always has a second position to find.
 void feltoltmajdnemrendezve() {
-    novekvosorozat();
+    monotonsorozat(1);
     int n = elemszam;
     for (int k = 0; k < n / 10; k++) {
         int x = rand() % n + 1;
@@ -275,46 +268,124 @@ void billentyuvaras() { system("pause"); }
 // standard input, one key press without Enter and without echo when that is
 // a terminal, one byte otherwise; at end of input it goes on at once.
 
-const char torlokod[] = "\x1b[H\x1b[2J\x1b[3J"; // cursor home, clear screen and scrollback
-const char varakozoszoveg[] = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
-const int kovetobajtms = 30; // how soon the rest of a multi-byte key arrives
-int elorebajt = -1;          // a byte read past a key, the first of the next one
+// Everything below but the two routines kiirasok calls is the terminal
+// layer's own, with internal linkage.
 
-struct termios eredetiterminal;     // terminal settings as found, put back after each wait
-volatile sig_atomic_t nyersmod = 0; // 1 while the terminal reads key by key
-bool jelkezelokbeallitva = false;   // the signal handlers are installed once, at the first wait
-const int vegzetesjelek[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP}; // signals that may end or stop a wait
+static const char torlokod[] = "\x1b[H\x1b[2J\x1b[3J"; // cursor home, clear screen and scrollback
+static const char varakozoszoveg[] = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . ";
+static const int kovetobajtms = 30; // how soon the rest of a multi-byte key arrives
+static unsigned char elore[8];      // bytes read past a key, the next keys' own, oldest first
+static int eloredb = 0;             // how many of them there are
+
+static struct termios eredetiterminal;      // settings to put back: as found, or as a shell left them at fg
+static struct termios nyersterminal;        // the key-by-key settings made from them, as the terminal reports them
+static volatile sig_atomic_t varakozas = 0; // 1 while a wait reads key by key
+static bool jelkezelokbeallitva = false;    // the signal handlers are installed once, at the first wait
+static sigset_t kezelthalmaz;               // the handled signals, blocked while the mode switches
+// The signals handled during a wait: those whose usual course ends or stops
+// the program, which put the terminal back first, and SIGCONT, which takes
+// the wait up again.
+static const int kezeltjelek[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP, SIGCONT};
+
+// The bytes a key is spelled with.
+static const int esc = 0x1b;                                     // starts every escape sequence
+static const int csi = '[';                                      // after esc: control sequence, ESC [ params final
+static const int ss3 = 'O';                                      // after esc: ESC O params final
+static const int parameterelso = 0x20, parameterutolso = 0x3f;   // parameter and intermediate bytes
+static const int zarobajtelso = 0x40, zarobajtutolso = 0x7e;     // the final bytes of a control sequence
+static const int utf8elso = 0xc2, utf8utolso = 0xf4;             // the lead bytes of a UTF-8 letter
+static const int utf8harom = 0xe0, utf8negy = 0xf0;              // leads of 3- and 4-byte letters from here
+static const int utf8kovetoelso = 0x80, utf8kovetoutolso = 0xbf; // continuation bytes, 10xxxxxx
+// The second bytes a UTF-8 lead allows, narrower than 80..BF after four leads:
+static const int utf8harommasodik = 0xa0;      // after E0 from A0: below is an overlong form of U+0000..U+07FF
+static const int utf8negymasodik = 0x90;       // after F0 from 90: below is an overlong form of U+0000..U+FFFF
+static const int utf8helyettesito = 0xed;      // the lead of U+D000..U+DFFF, where the surrogates lie
+static const int utf8helyettesitoalatt = 0x9f; // after ED up to 9F: from A0 on come the surrogates U+D800..
+static const int utf8utolsomasodik = 0x8f;     // after F4 up to 8F: from 90 on is past U+10FFFF
 
 void kepernyotorles() {
     if (isatty(STDOUT_FILENO))
         std::cout << torlokod;
 }
 
-// Key by key, without echo; signals stay on, so Ctrl-C and Ctrl-Z work as
-// they do anywhere else.
-void nyersmodba() {
-    struct termios t = eredetiterminal;
-    t.c_lflag &= ~(ICANON | ECHO);
-    t.c_cc[VMIN] = 1;
-    t.c_cc[VTIME] = 0;
-    nyersmod = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &t);
+static bool azonos(const struct termios &a, const struct termios &b) {
+    if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag || a.c_lflag != b.c_lflag)
+        return false;
+    for (size_t i = 0; i < NCCS; i++)
+        if (a.c_cc[i] != b.c_cc[i])
+            return false;
+    return true;
 }
 
-// TCSANOW and not TCSAFLUSH: keys typed ahead during a sort must stay
-// queued for the waits that follow.
-void terminalvissza() {
+// Key by key, without echo, from eredetiterminal. IEXTEN off too, or a BSD
+// terminal's Ctrl-V would swallow the next key. Signals stay on, so Ctrl-C
+// and Ctrl-Z work as they do anywhere else. What is kept is read back, since
+// a driver may adjust flags it was given. Also called from the handler.
+static void nyersbeallitas() {
+    struct termios nyers = eredetiterminal;
+    nyers.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    nyers.c_cc[VMIN] = 1;
+    nyers.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &nyers);
+    if (tcgetattr(STDIN_FILENO, &nyersterminal) != 0)
+        nyersterminal = nyers;
+}
+
+// The terminal's mode and varakozas change together as far as the handlers
+// can see: the handled signals wait until both are set. TCSANOW and not
+// TCSAFLUSH: keys typed ahead during a sort stay queued for the waits.
+static void nyersmodba() {
+    sigset_t regi;
+    sigprocmask(SIG_BLOCK, &kezelthalmaz, &regi);
+    tcgetattr(STDIN_FILENO, &eredetiterminal);
+    nyersbeallitas();
+    varakozas = 1;
+    sigprocmask(SIG_SETMASK, &regi, nullptr);
+}
+
+static void terminalvissza() {
+    sigset_t regi;
+    sigprocmask(SIG_BLOCK, &kezelthalmaz, &regi);
     tcsetattr(STDIN_FILENO, TCSANOW, &eredetiterminal);
-    nyersmod = 0;
+    varakozas = 0;
+    sigprocmask(SIG_SETMASK, &regi, nullptr);
 }
 
-// A signal that arrives during a wait first puts the terminal back, then
-// takes its usual course. Only Ctrl-Z returns here, after fg: the settings
-// are read anew, as the shell may have changed them, and the wait goes on.
-void jelkezelo(int jel) {
+static void jelkezelo(int jel);
+
+// Puts jelkezelo in charge of jel. SA_RESTART: a write to a terminal held up
+// by Ctrl-S and interrupted by a stop goes on after it, instead of failing
+// and taking cout's later screens with it.
+static void sajatkezelo(int jel) {
+    struct sigaction sajat = {};
+    sajat.sa_handler = jelkezelo;
+    sajat.sa_mask = kezelthalmaz;
+    sajat.sa_flags = SA_RESTART;
+    sigaction(jel, &sajat, nullptr);
+}
+
+// SIGCONT during a wait, after a stop or not: the wait goes on from the
+// settings as the shell left them, unless they are still the wait's own
+// (nobody put them back while it was stopped, or it never stopped).
+static void folytatas() {
+    struct termios most;
+    if (tcgetattr(STDIN_FILENO, &most) == 0 && !azonos(most, nyersterminal))
+        eredetiterminal = most;
+    nyersbeallitas();
+}
+
+// During a wait a signal first puts the terminal back, then takes its usual
+// course; a stop comes back here, and SIGCONT takes the wait up again. Only
+// async-signal-safe calls.
+static void jelkezelo(int jel) {
     int mentetthiba = errno;
-    int nyers = nyersmod;
-    if (nyers)
+    if (jel == SIGCONT) {
+        if (varakozas)
+            folytatas();
+        errno = mentetthiba;
+        return;
+    }
+    if (varakozas)
         tcsetattr(STDIN_FILENO, TCSANOW, &eredetiterminal);
     struct sigaction alap = {};
     alap.sa_handler = SIG_DFL;
@@ -324,81 +395,153 @@ void jelkezelo(int jel) {
     sigaddset(&csakez, jel);
     sigprocmask(SIG_UNBLOCK, &csakez, nullptr);
     raise(jel);
-    struct sigaction sajat = {};
-    sajat.sa_handler = jelkezelo;
-    sigaction(jel, &sajat, nullptr);
-    if (nyers) {
-        tcgetattr(STDIN_FILENO, &eredetiterminal);
-        nyersmodba();
-    }
+    sajatkezelo(jel);
     errno = mentetthiba;
 }
 
-// A signal ignored when the program started (nohup, a background job) stays
-// ignored.
-void jelkezelokbe() {
-    for (int jel : vegzetesjelek) {
+// A signal ignored when the program started (nohup, a background job)
+// stays ignored.
+static void jelkezelokbe() {
+    sigemptyset(&kezelthalmaz);
+    for (int jel : kezeltjelek)
+        sigaddset(&kezelthalmaz, jel);
+    for (int jel : kezeltjelek) {
         struct sigaction regi;
         sigaction(jel, nullptr, &regi);
-        if (regi.sa_handler == SIG_IGN)
-            continue;
-        struct sigaction sajat = {};
-        sajat.sa_handler = jelkezelo;
-        sigaction(jel, &sajat, nullptr);
+        if (regi.sa_handler != SIG_IGN)
+            sajatkezelo(jel);
     }
     jelkezelokbeallitva = true;
 }
 
-// One byte from standard input, or -1 at end of input, on an error, or when
-// none came within ms milliseconds (a negative ms waits as long as it takes).
-// A read interrupted by a signal is retried, never taken for a key.
-int bajtolvasas(int ms) {
-    if (ms >= 0) {
-        struct pollfd p = {STDIN_FILENO, POLLIN, 0};
-        int kesz;
-        while ((kesz = poll(&p, 1, ms)) < 0 && errno == EINTR) {
-        }
-        if (kesz <= 0)
-            return -1;
+// Whether standard input has something to read (a byte, or its end) within
+// ms milliseconds; a negative ms waits as long as it takes.
+static bool olvashato(int ms) {
+    struct pollfd p = {STDIN_FILENO, POLLIN, 0};
+    int kesz;
+    while ((kesz = poll(&p, 1, ms)) < 0 && errno == EINTR) {
     }
-    unsigned char c;
-    ssize_t db;
-    while ((db = read(STDIN_FILENO, &c, 1)) < 0 && errno == EINTR) {
-    }
-    return db == 1 ? c : -1;
+    return kesz > 0;
 }
 
-// One key press, however many bytes the terminal sends for it: an escape
-// sequence of an arrow or function key, or the bytes of a UTF-8 letter.
-// The rest of such a key comes at once; a key typed ahead is not taken.
-// A Windows-1250 letter, as luit passes it on, looks like the start of a
-// UTF-8 one, so a byte that cannot go on with it is kept for the next wait.
-void billentyuolvasas() {
-    int c = elorebajt >= 0 ? elorebajt : bajtolvasas(-1);
-    elorebajt = -1;
-    if (c == 0x1b) {
-        int b = bajtolvasas(kovetobajtms);
-        if (b == 'O')
-            bajtolvasas(kovetobajtms);
-        else if (b == '[')
-            while ((b = bajtolvasas(kovetobajtms)) >= 0 && (b < 0x40 || b > 0x7e)) {
-            }
-    } else if (c >= 0xc2 && c <= 0xf4) {
-        int kovetok = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : 1;
-        int b;
-        while (kovetok-- > 0 && (b = bajtolvasas(kovetobajtms)) >= 0) {
-            if ((b & 0xc0) != 0x80) {
-                elorebajt = b;
-                break;
-            }
+// One byte from standard input, or -1 at end of input, on an error, or when
+// none came within ms milliseconds (a negative ms waits as long as it takes).
+// A read interrupted by a signal is retried, never taken for a key; standard
+// input that does not block (O_NONBLOCK, from whoever started the program)
+// is waited for, not taken for its end.
+static int bajtolvasas(int ms) {
+    if (ms >= 0 && !olvashato(ms))
+        return -1;
+    for (;;) {
+        unsigned char c;
+        ssize_t db = read(STDIN_FILENO, &c, 1);
+        if (db == 1)
+            return c;
+        if (db == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            return -1;
+        if (errno != EINTR && !olvashato(ms))
+            return -1;
+    }
+}
+
+// The next byte of the keys: one read past a key before, or a new one.
+static int kovetkezo(int ms) {
+    if (eloredb == 0)
+        return bajtolvasas(ms);
+    int c = elore[0];
+    eloredb--;
+    for (int i = 0; i < eloredb; i++)
+        elore[i] = elore[i + 1];
+    return c;
+}
+
+// Bytes read past the end of a key go back, in order, before the rest.
+static void visszatesz(const unsigned char *b, int db) {
+    if (db <= 0 || eloredb + db > static_cast<int>(sizeof elore))
+        return;
+    for (int i = eloredb - 1; i >= 0; i--)
+        elore[i + db] = elore[i];
+    for (int i = 0; i < db; i++)
+        elore[i] = b[i];
+    eloredb += db;
+}
+
+static void egyetvissza(int b) {
+    unsigned char c = static_cast<unsigned char>(b);
+    if (b >= 0)
+        visszatesz(&c, 1);
+}
+
+// The rest of a control sequence from its byte b after ESC [ or ESC O:
+// parameter bytes, then one final byte. A byte that can be neither is the
+// next key's.
+static void sorozatvege(int b) {
+    while (b >= parameterelso && b <= parameterutolso)
+        b = kovetkezo(kovetobajtms);
+    if (b < zarobajtelso || b > zarobajtutolso)
+        egyetvissza(b);
+}
+
+// The rest of a UTF-8 letter whose lead byte is c. It is one key only when
+// it comes complete and valid (no overlong form, no surrogate, nothing past
+// U+10FFFF, which is what narrows the second byte after E0, ED, F0 and F4);
+// otherwise every byte read after c is a key of its own. A Windows-1250
+// letter, as luit passes it on, may look like such a lead byte.
+static void utf8vege(int c) {
+    int kovetok = c >= utf8negy ? 3 : c >= utf8harom ? 2 : 1;
+    int also = c == utf8harom ? utf8harommasodik : c == utf8negy ? utf8negymasodik : utf8kovetoelso;
+    int felso = c == utf8helyettesito ? utf8helyettesitoalatt : c == utf8utolso ? utf8utolsomasodik : utf8kovetoutolso;
+    unsigned char olvasott[3];
+    int db = 0;
+    bool ervenyes = true;
+    while (ervenyes && db < kovetok) {
+        int b = kovetkezo(kovetobajtms);
+        if (b >= 0)
+            olvasott[db++] = static_cast<unsigned char>(b);
+        ervenyes = b >= also && b <= felso;
+        also = utf8kovetoelso;
+        felso = utf8kovetoutolso;
+    }
+    if (!ervenyes)
+        visszatesz(olvasott, db);
+}
+
+// One key press, however the terminal spells it: a plain byte; an escape
+// sequence of an arrow or function key, with or without parameters, the
+// Linux console's ESC [ [ A .. E, and with Alt an ESC before it; Alt and a
+// key, ESC and the key together; Esc alone; a UTF-8 letter. The rest of such
+// a key comes at once, so a key typed ahead is left for the next wait.
+static void billentyuolvasas() {
+    int c = kovetkezo(-1);
+    if (c >= utf8elso && c <= utf8utolso)
+        utf8vege(c);
+    if (c != esc)
+        return;
+    int b = kovetkezo(kovetobajtms);
+    if (b == esc) {
+        b = kovetkezo(kovetobajtms);
+        if (b != csi && b != ss3) {
+            egyetvissza(b);
+            return;
         }
+    }
+    if (b == csi) {
+        b = kovetkezo(kovetobajtms);
+        if (b == csi)
+            kovetkezo(kovetobajtms);
+        else
+            sorozatvege(b);
+    } else if (b == ss3) {
+        sorozatvege(kovetkezo(kovetobajtms));
+    } else if (b >= utf8elso && b <= utf8utolso) {
+        utf8vege(b);
     }
 }
 
 // The terminal reads key by key before the prompt shows, so that a key
 // pressed the moment it appears is neither echoed nor left for Enter.
 void billentyuvaras() {
-    bool terminal = tcgetattr(STDIN_FILENO, &eredetiterminal) == 0;
+    bool terminal = isatty(STDIN_FILENO);
     if (terminal) {
         if (!jelkezelokbeallitva)
             jelkezelokbe();

@@ -87,24 +87,25 @@ INSTANTIATE_TEST_SUITE_P(, Feltoltesek,
                                     std::to_string(std::get<1>(info.param));
                          });
 
-// The almost sorted data are the ascending data from the same seed, only
-// rearranged: below 10 elements not at all.
-TEST(AlmostSorted, IsAPermutationOfTheAscendingFill) {
+// The almost sorted data are the ascending data from the same seed with the
+// exchanges made at the positions drawn after them, replayed here: below 10
+// elements none.
+TEST(AlmostSorted, IsTheAscendingFillWithItsDrawnExchanges) {
     for (int n : {9, 10, 11, 5000}) {
         adatok(std::vector<int>(static_cast<size_t>(n), 0));
         srand(7);
         kepernyo(feltoltnovekedve);
-        std::vector<int> novekvo = tartomany(s, n);
+        std::vector<int> vart = tartomany(s, n);
+        for (int k = 0; k < n / 10; k++) {
+            int x = rand() % n + 1, y;
+            do
+                y = rand() % n + 1;
+            while (y == x);
+            std::swap(vart[static_cast<size_t>(x - 1)], vart[static_cast<size_t>(y - 1)]);
+        }
         srand(7);
         kepernyo(feltoltmajdnemrendezve);
-        std::vector<int> majdnem = tartomany(s, n);
-        if (n < 10) {
-            EXPECT_EQ(majdnem, novekvo);
-        } else {
-            EXPECT_NE(majdnem, novekvo);
-        }
-        std::sort(majdnem.begin(), majdnem.end());
-        EXPECT_EQ(majdnem, novekvo) << n;
+        EXPECT_EQ(tartomany(s, n), vart) << n;
     }
 }
 

@@ -2,6 +2,9 @@
 // the caller, and collects what it writes, giving up on a hang.
 #pragma once
 
+#include "szovegek.h"
+#include "varakozas.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -61,16 +65,26 @@ class Gyerek {
     // when it got there.
     bool olvas(const std::string &amig, int ms, int hanyszor = 1) {
         auto hatarido = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (amig.empty() ? (kifd >= 0 || hibafd >= 0) : darab(amig) < hanyszor) {
-            auto hatra =
-                std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now());
-            if (hatra.count() <= 0)
+        while (amig.empty() ? (kifd >= 0 || hibafd >= 0) : darab(f.kimenet, amig) < hanyszor) {
+            int h = hatra(hatarido);
+            if (h <= 0)
                 return false;
-            struct pollfd p[2] = {{kifd, POLLIN, 0}, {hibafd, POLLIN, 0}};
-            if (poll(p, 2, static_cast<int>(hatra.count())) <= 0)
-                continue;
-            atvesz(p[0], kifd, f.kimenet);
-            atvesz(p[1], hibafd, f.hibakimenet);
+            atvesz(h);
+        }
+        return true;
+    }
+
+    // True when within ms milliseconds the program sits waiting for a key
+    // with every byte sent to it taken; all it wrote till then is read.
+    bool varakozik(int ms) {
+        auto hatarido = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!billentyutvar(pid)) {
+            int h = hatra(hatarido);
+            if (h <= 0)
+                return false;
+            atvesz(std::min(h, 10));
+        }
+        while (atvesz(0)) {
         }
         return true;
     }
@@ -79,6 +93,8 @@ class Gyerek {
     Futas befejez(int ms = 20000) {
         if (!olvas("", ms))
             f.elakadt = true;
+        if (pid <= 0)
+            return f;
         if (f.elakadt)
             kill(pid, SIGKILL);
         waitpid(pid, &f.allapot, 0);
@@ -89,11 +105,20 @@ class Gyerek {
     const std::string &kimenet() const { return f.kimenet; }
 
   private:
-    int darab(const std::string &mit) const {
-        int db = 0;
-        for (size_t i = f.kimenet.find(mit); i != std::string::npos; i = f.kimenet.find(mit, i + mit.size()))
-            db++;
-        return db;
+    static int hatra(std::chrono::steady_clock::time_point hatarido) {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now());
+        return ms.count() > 0 ? static_cast<int>(ms.count()) : 0;
+    }
+
+    // Takes what either stream has within ms milliseconds; false when
+    // neither had anything.
+    bool atvesz(int ms) {
+        struct pollfd p[2] = {{kifd, POLLIN, 0}, {hibafd, POLLIN, 0}};
+        if (poll(p, 2, ms) <= 0)
+            return false;
+        atvesz(p[0], kifd, f.kimenet);
+        atvesz(p[1], hibafd, f.hibakimenet);
+        return true;
     }
 
     static void atvesz(const pollfd &p, int &fd, std::string &ide) {

@@ -1,11 +1,12 @@
 // Facts about a whole run of the built program, with its standard input
-// at its end, closed, piped, or held open.
+// at its end, closed, a short file, or a pipe held open.
 #include "futtatas.h"
 #include "szovegek.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -56,37 +57,70 @@ void hetkepernyoAllapot0(const Futas &f) {
     }
 }
 
-TEST(Run, WithInputAtItsEndShowsSevenScreensAndExitsZero) {
-    int ures = open("/dev/null", O_RDONLY);
-    Gyerek g(ures);
-    close(ures);
+// Standard input that ends or is missing, set up before the program starts;
+// each gives the fd to pass on, or -1 for none.
+struct Bemenet {
+    const char *nev;
+    int (*megnyit)();
+};
+void PrintTo(const Bemenet &b, std::ostream *os) { *os << b.nev; }
+
+int ures() { return open("/dev/null", O_RDONLY); }
+int zart() { return -1; }
+int haromkulcs() { // a short file of keys, fewer than the screens
+    FILE *f = std::tmpfile();
+    std::fputs("ab\n", f);
+    std::fflush(f);
+    int fd = dup(fileno(f));
+    std::fclose(f);
+    lseek(fd, 0, SEEK_SET);
+    return fd;
+}
+
+class Bemenetek : public testing::TestWithParam<Bemenet> {};
+
+TEST_P(Bemenetek, ShowSevenScreensAndExitZero) {
+    int fd = GetParam().megnyit();
+    Gyerek g(fd);
+    if (fd >= 0)
+        close(fd);
     hetkepernyoAllapot0(g.befejez());
 }
 
-TEST(Run, WithInputClosedShowsSevenScreensAndExitsZero) {
-    Gyerek g(-1);
-    hetkepernyoAllapot0(g.befejez());
-}
+INSTANTIATE_TEST_SUITE_P(, Bemenetek,
+                         testing::Values(Bemenet{"AtItsEnd", ures}, Bemenet{"Closed", zart},
+                                         Bemenet{"AShortFileOfKeys", haromkulcs}),
+                         [](const auto &info) { return std::string(info.param.nev); });
 
-TEST(Run, PipedKeysAreTakenOneByteAScreen) {
+// A pipe held open, as given or with O_NONBLOCK set by whoever started the
+// program: no byte yet is not the end of input.
+class Csovek : public testing::TestWithParam<bool> {};
+
+TEST_P(Csovek, PipedKeysAreTakenOneByteAScreen) {
     int cso[2];
     ASSERT_EQ(pipe(cso), 0);
+    if (GetParam())
+        fcntl(cso[0], F_SETFL, O_NONBLOCK);
     Gyerek g(cso[0]);
     close(cso[0]);
     // With the pipe open and empty, the program waits at the first screen.
     std::string elso = cimek[0] + idocimke + "0\n" + felszolitas;
     ASSERT_TRUE(g.olvas(elso, 10000));
-    EXPECT_FALSE(g.olvas(cimek[1], 300)) << "went on without a key";
-    EXPECT_EQ(g.kimenet(), elso);
+    ASSERT_TRUE(g.varakozik(10000));
+    EXPECT_EQ(g.kimenet(), elso) << "went on without a key";
     // Each byte lets exactly one more screen through.
     for (int i = 1; i < 7; i++) {
         ASSERT_EQ(write(cso[1], "x", 1), 1);
         ASSERT_TRUE(g.olvas(felszolitas, 10000, i + 1)) << "screen " << i + 1 << " did not come";
-        EXPECT_FALSE(g.olvas(felszolitas, 100, i + 2)) << "went on without a key";
+        ASSERT_TRUE(g.varakozik(10000));
+        EXPECT_EQ(darab(g.kimenet(), felszolitas), i + 1) << "went on without a key";
     }
     ASSERT_EQ(write(cso[1], "yz", 2), 2);
     close(cso[1]);
     hetkepernyoAllapot0(g.befejez());
 }
+
+INSTANTIATE_TEST_SUITE_P(, Csovek, testing::Bool(),
+                         [](const auto &info) { return info.param ? "NonBlocking" : "Blocking"; });
 
 } // namespace

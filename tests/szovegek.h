@@ -13,3 +13,11 @@ const char *const cimek[] = {
 const std::string idocimke = "\n\nEltelt id\xF5:"; // between a title and its figure
 const std::string felszolitas = "A folytat\xE1shoz nyomjon meg egy billenty\xFBt . . . "; // the wait's prompt
 const std::string torles = "\x1b[H\x1b[2J\x1b[3J";                                        // what clears a terminal
+
+// How many times mit occurs in ebben, not overlapping.
+inline int darab(const std::string &ebben, const std::string &mit) {
+    int db = 0;
+    for (size_t i = ebben.find(mit); i != std::string::npos; i = ebben.find(mit, i + mit.size()))
+        db++;
+    return db;
+}
