@@ -371,6 +371,7 @@ struct Megszakitas {
     const char *ut;
     bool rejtettsor;
 };
+void PrintTo(const Megszakitas &m, std::ostream *os) { *os << m.nev; }
 
 const Megszakitas megszakitasok[] = {
     {"Luit", "luittal", false},
