@@ -39,8 +39,8 @@ void (*const feltoltesek[alakszam])() = {feltoltveletlennel, feltoltnovekedve, f
                                          feltoltmajdnemrendezve};
 
 std::vector<int> meretek = {250, 500, 1000, 2000, 3000, 4000, 5000}; // the sizes measured
-int alapmintak = 15;       // samples of every point; a point that spreads gets up to twice as many more
-double mintaido = 2000;    // least sort time of one sample, in clock ticks (microseconds here)
+int alapmintak = 9;         // samples of every point; a point that spreads gets as many more
+double mintaido = 1000;     // least sort time of one sample, in clock ticks (microseconds here)
 const double szoras = 0.05; // the spread, lowest quarter to median, above which a point gets more samples
 
 // One sort, one shape, one size: its samples, and how many calls of the
@@ -65,25 +65,42 @@ struct Pont {
 //
 // clock() is a system call and part of its two calls falls inside every
 // span, so an empty span taken just before each call, in the same state of
-// the machine, is summed too and taken off. Each span is read to the whole
-// tick, up or down by where the tick falls; over many calls that evens out,
-// so a sort much shorter than the tick still gets its right share.
+// the machine, is taken off. Each span is read to the whole tick, up or down
+// by where the tick falls; over many calls that evens out, so a sort much
+// shorter than the tick still gets its right share. An interrupt, or a
+// switch to another program, that falls into a span adds tens of ticks to
+// it, more than a short sort takes in all: a call whose sort span or empty
+// span lies well above the usual one of the sample is left out, with its
+// pair, so that the rare long span neither adds to the sort nor is taken
+// off it.
 double minta(Pont &p) {
     auto kezd = std::chrono::steady_clock::now();
     void (*const rendezes)() = rendezesek[p.rendezes];
     elemszam = p.n;
-    long long ido = 0, ures = 0;
-    for (long k = 1; k <= p.hivasok; k++) {
-        srand(static_cast<unsigned>(k));
+    std::vector<clock_t> idok(static_cast<size_t>(p.hivasok)), uresek(idok.size());
+    for (size_t k = 0; k < idok.size(); k++) {
+        srand(static_cast<unsigned>(k + 1));
         feltoltesek[p.alak]();
         oraindul();
         oraall();
-        ures += elteltido;
+        uresek[k] = elteltido;
         rendezes();
-        ido += elteltido;
+        idok[k] = elteltido;
     }
+    auto hatar = [](std::vector<clock_t> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return static_cast<double>(v[v.size() / 2]) * 1.05 + 5;
+    };
+    const double idohatar = hatar(idok), ureshatar = hatar(uresek);
+    long long ido = 0, ures = 0, db = 0;
+    for (size_t k = 0; k < idok.size(); k++)
+        if (idok[k] <= idohatar && uresek[k] <= ureshatar) {
+            ido += idok[k];
+            ures += uresek[k];
+            db++;
+        }
     p.falido = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
-    return static_cast<double>(ido - ures) / static_cast<double>(p.hivasok) * 1e6 / CLOCKS_PER_SEC;
+    return static_cast<double>(ido - ures) / static_cast<double>(db) * 1e6 / CLOCKS_PER_SEC;
 }
 
 // Enough calls per sample for at least `mintaido` ticks of sorting.
@@ -202,7 +219,7 @@ void meres(std::vector<Pont> &pontok) {
             haladas(++kesz, osszes, hatra(alapmintak));
         }
     }
-    for (int kor = 0; kor < 2 * alapmintak; kor++) {
+    for (int kor = 0; kor < alapmintak; kor++) {
         std::vector<Pont *> tovabb;
         for (Pont *p : sorrend)
             if (szorodik(*p))
