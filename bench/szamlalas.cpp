@@ -26,6 +26,9 @@ long long mozgatasok;        // element moves since the count began
 // reading one into a plain int local are moves; a relational operator
 // between two element values, or an element and such a local, is a
 // comparison. A value made from a plain int (a fill's draw) is neither.
+// Every other use of an element as an int, such as arithmetic on it, also
+// reads it and counts as a move: no sort does any, but a sort that did would
+// show it in its counts.
 class Elem {
   public:
     Elem() = default;
@@ -110,8 +113,10 @@ class Vegpont : public std::streambuf {
 Muveletek csendben(void (*fv)()) {
     int bemenet = dup(STDIN_FILENO);
     int ures = open("/dev/null", O_RDONLY);
-    dup2(ures, STDIN_FILENO);
-    close(ures);
+    if (ures != STDIN_FILENO) { // with standard input closed, open took its place
+        dup2(ures, STDIN_FILENO);
+        close(ures);
+    }
     Vegpont vegpont;
     std::streambuf *regi = std::cout.rdbuf(&vegpont);
     szamlalo::osszehasonlitasok = szamlalo::mozgatasok = 0;
