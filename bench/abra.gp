@@ -17,8 +17,13 @@ rendezescim(k) = k == 1 ? "Egyszerű cserés" : k == 2 ? "Minimumkiválasztásos
                  k == 4 ? "Javított buborékos" : k == 5 ? "Beillesztéses" : "Javított beillesztéses"
 alakok = "veletlen novekvo csokkeno majdnem"
 alakcim(i) = i == 1 ? "Véletlen" : i == 2 ? "Növekvő" : i == 3 ? "Csökkenő" : "Majdnem rendezett"
-# Open markers of six shapes, so that sorts whose lines coincide still show.
+# Open markers of six shapes, larger for the sorts drawn first, and six dash
+# patterns, so that sorts whose lines coincide still show each; dark colours
+# that read on white and on paper.
 jel(k) = word("6 4 8 10 12 14", k) + 0
+meret(k) = 1.6 - 0.17 * (k - 1)
+vonal(k) = k <= 5 ? k : 1
+szin(k) = word("#1f4e9a #b2182b #1b7837 #6a3d9a #a6540a #000000", k)
 cim = szamok ? "Hat elemi rendezés összehasonlításai és mozgatásai (a program saját rutinjai számolják)" \
              : "Hat elemi rendezés futási ideje, a rendezés saját stopperével mérve"
 ycim = szamok ? "összehasonlítás + mozgatás" : "idő (µs)"
@@ -49,9 +54,15 @@ do for [i=1:4] {
     set size 0.5, 0.40
     set title alakcim(i)
     if (i <= 2) { unset xlabel } else { set xlabel "n (elemszám)" }
+    # On ascending data three sorts make the same counts, to the line.
+    if (szamok && i == 2) {
+        set label 2 "egyszerű cserés = buborékos ≈ minimumkiválasztásos,\njavított buborékos = beillesztéses" at graph 0.03, 0.93 font ",10" front
+    } else {
+        unset label 2
+    }
     plot for [k=1:6] ARG1 skip 1 \
         using (strcol(1) eq word(rendezesek, k) && strcol(2) eq word(alakok, i) ? $3 : NaN):(ertek(0)) \
-        with linespoints lw 2 pt jel(k) ps 0.9 lc k, \
+        with linespoints lw 2 dt vonal(k) pt jel(k) ps meret(k) lc rgb szin(k), \
         egyenes(x) with lines dt 2 lw 1.5 lc rgb "#888888", \
         negyzetes(x) with lines dt 3 lw 1.5 lc rgb "#444444"
     unset label 1
@@ -70,7 +81,7 @@ unset logscale
 set xrange [0:1]
 set yrange [0:1]
 set key center center horizontal maxcols 4 Left reverse samplen 2 width 1 font ",12"
-plot for [k=1:6] NaN with linespoints lw 2 pt jel(k) ps 0.9 lc k title rendezescim(k), \
+plot for [k=1:6] NaN with linespoints lw 2 dt vonal(k) pt jel(k) ps meret(k) lc rgb szin(k) title rendezescim(k), \
     NaN with lines dt 2 lw 1.5 lc rgb "#888888" title "meredekség: N", \
     NaN with lines dt 3 lw 1.5 lc rgb "#444444" title "meredekség: N²"
 unset multiplot
