@@ -10,7 +10,8 @@
 // Options: --csv=FILE writes every time as "rendezes,alak,n,ido_us",
 // --bigo=FILE both fitted classes as "rendezes,alak,bigo_ido,bigo_muveletek",
 // --meretek=250,500,... the sizes, --mintak=K the samples of each point
-// (more where they spread), --mintaido=MS the least sort time in one sample.
+// (as many more where they spread), --mintaido=MS the least sort time in one
+// sample.
 #define RENDEZESEK_BEAGYAZVA
 #include "../src/main.cpp"
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -39,48 +41,59 @@ void (*const feltoltesek[alakszam])() = {feltoltveletlennel, feltoltnovekedve, f
                                          feltoltmajdnemrendezve};
 
 std::vector<int> meretek = {250, 500, 1000, 2000, 3000, 4000, 5000}; // the sizes measured
-int alapmintak = 9;         // samples of every point; a point that spreads gets as many more
-double mintaido = 1000;     // least sort time of one sample, in clock ticks (microseconds here)
+int alapmintak = 7;         // samples of every point; a point that spreads gets as many more
+double mintaido = 10000;    // least sort time of one sample, in clock ticks (microseconds here)
+const int magok = 8;        // every sample sorts the data of seeds 1..magok, each as often
 const double szoras = 0.05; // the spread, lowest quarter to median, above which a point gets more samples
 
 // One sort, one shape, one size: its samples, and how many calls of the
 // routine make one sample.
 struct Pont {
     int rendezes = 0, alak = 0, n = 0;
-    long hivasok = 1;
+    void (*rutin)() = nullptr; // timed instead of the sort, for the empty-span check
+    long hivasok = magok;
     std::vector<double> mintak; // microseconds per call of the sort alone
     double falido = 0;          // wall seconds the last sample took, for the time left
-    Muveletek muveletek;
+    double muveletek = 0;       // comparisons plus moves, mean over the seeds the samples sort
+    double osszehasonlitas = 0; // comparisons alone, the same mean
 };
 
 // ------------------------------------------------------- one sample ----
 //
-// A sort shorter than `mintaido` runs several times, each time on fresh
-// data: call k sorts what the shape's fill makes right after srand(k), so a
-// sort long enough for one call sorts exactly the data that the counts
-// count (srand(1)). Never the same data twice in a row: a branch predictor
-// that sees one input over and over learns its comparisons by heart, and
-// the time is then not the sort's but the predictor's (at n = 250 simple
-// exchange on random data ran seven times faster per comparison).
+// A sample calls the sort many times, each time on fresh data: call k sorts
+// what the shape's fill makes right after srand(k % magok + 1), so every
+// sample, long sort or short, sorts the data of the same seeds equally often
+// and all samples of a point measure one thing: the mean over those seeds,
+// whose counts are the ones the classes are fitted to. Never the same data
+// twice in a row: a branch predictor that sees one input over and over
+// learns its comparisons by heart, and the time is then not the sort's but
+// the predictor's (at n = 250 simple exchange on random data ran seven
+// times faster per comparison).
 //
 // clock() is a system call and part of its two calls falls inside every
-// span, so an empty span taken just before each call, in the same state of
-// the machine, is taken off. Each span is read to the whole tick, up or down
-// by where the tick falls; over many calls that evens out, so a sort much
-// shorter than the tick still gets its right share. An interrupt, or a
-// switch to another program, that falls into a span adds tens of ticks to
-// it, more than a short sort takes in all: a call whose sort span or empty
-// span lies well above the usual one of the sample is left out, with its
-// pair, so that the rare long span neither adds to the sort nor is taken
-// off it.
+// span, so an empty span is taken off each call's. The first clock() after
+// the fill runs slower than the ones that follow it (the fill has pushed
+// the kernel's path out of the caches), and the sort's first reading
+// follows the empty span's last one at once: a pair of readings thrown away
+// before the empty span puts both spans in the same state. Each span is read
+// to the whole tick, up or down by where the tick falls; over many calls
+// that evens out, so a sort much shorter than the tick still gets its right
+// share. An interrupt, or a switch to another program, that falls into a
+// span adds tens of ticks to it, more than a short sort takes in all: a
+// call whose sort span lies well above the usual one of its own seed in the
+// sample, or whose empty span lies well above the usual empty one, is left
+// out with its pair. A seed's span is only judged against the same seed's,
+// so a seed whose data take longer to sort is never the one left out.
 double minta(Pont &p) {
     auto kezd = std::chrono::steady_clock::now();
-    void (*const rendezes)() = rendezesek[p.rendezes];
+    void (*const rendezes)() = p.rutin ? p.rutin : rendezesek[p.rendezes];
     elemszam = p.n;
     std::vector<clock_t> idok(static_cast<size_t>(p.hivasok)), uresek(idok.size());
     for (size_t k = 0; k < idok.size(); k++) {
-        srand(static_cast<unsigned>(k + 1));
+        srand(static_cast<unsigned>(k % magok + 1));
         feltoltesek[p.alak]();
+        oraindul();
+        oraall();
         oraindul();
         oraall();
         uresek[k] = elteltido;
@@ -91,10 +104,17 @@ double minta(Pont &p) {
         std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
         return static_cast<double>(v[v.size() / 2]) * 1.05 + 5;
     };
-    const double idohatar = hatar(idok), ureshatar = hatar(uresek);
+    const double ureshatar = hatar(uresek);
+    double idohatar[magok];
+    for (size_t m = 0; m < magok; m++) {
+        std::vector<clock_t> sajat;
+        for (size_t k = m; k < idok.size(); k += magok)
+            sajat.push_back(idok[k]);
+        idohatar[m] = hatar(sajat);
+    }
     long long ido = 0, ures = 0, db = 0;
     for (size_t k = 0; k < idok.size(); k++)
-        if (idok[k] <= idohatar && uresek[k] <= ureshatar) {
+        if (idok[k] <= idohatar[k % magok] && uresek[k] <= ureshatar) {
             ido += idok[k];
             ures += uresek[k];
             db++;
@@ -103,14 +123,27 @@ double minta(Pont &p) {
     return static_cast<double>(ido - ures) / static_cast<double>(db) * 1e6 / CLOCKS_PER_SEC;
 }
 
-// Enough calls per sample for at least `mintaido` ticks of sorting.
+// Enough calls per sample, a whole number of rounds over the seeds, for at
+// least `mintaido` ticks of sorting. The sample that shows it is enough is
+// the point's first.
 void kalibral(Pont &p) {
     for (;;) {
-        double t = minta(p) * CLOCKS_PER_SEC / 1e6 * static_cast<double>(p.hivasok);
-        if (t >= mintaido)
+        double m = minta(p);
+        double t = m * CLOCKS_PER_SEC / 1e6 * static_cast<double>(p.hivasok);
+        if (t >= mintaido) {
+            p.mintak.push_back(m);
             return;
-        p.hivasok = t > mintaido / 64 ? static_cast<long>(std::ceil(p.hivasok * mintaido * 1.2 / t)) : p.hivasok * 64;
+        }
+        long kell = t > mintaido / 64 ? static_cast<long>(std::ceil(p.hivasok * mintaido * 1.2 / t)) : p.hivasok * 64;
+        p.hivasok = (kell + magok - 1) / magok * magok;
     }
+}
+
+// A routine whose span holds nothing, measured as a sort is: the figure the
+// method gives it is its own error, and should be about zero.
+void semmi() {
+    oraindul();
+    oraall();
 }
 
 // ---------------------------------------------------- the statistics ----
@@ -133,11 +166,16 @@ bool szorodik(const Pont &p) { return kvantilis(p.mintak, 0.5) > ertek(p) * (1 +
 
 // ------------------------------------------------------ fitting a class ----
 //
-// On log-log axes a power of n is a line whose slope is the power. The
-// slope of a series is the median of the slopes between every two of its
-// points (Theil and Sen): one or two points bent by noise cannot move it.
-// The class is the candidate whose own curve, taken at the same sizes, has
-// the nearest slope.
+// Each candidate g is fitted as a + b·g(n), b > 0: a sort's time is its work
+// plus a fixed cost per call, and only the work grows with n. The fit is
+// least squares on relative errors (every point weighs by its own size, the
+// way noise scales), and the class is the candidate whose fit leaves the
+// smallest relative residual. What tells N from NlgN over 250…5000 is not
+// the log-log slope (1.00 against 1.14, and a fixed cost per call lowers
+// both) but the shape: a + b·n is straight, n·lg n curves upward, and no
+// straight line comes within 5% of it at every size. A class is called only
+// when the next best candidate leaves at least `biztos` times its residual;
+// a closer call is written as "?", never guessed.
 
 struct Gorbe {
     const char *nev;
@@ -148,30 +186,49 @@ const Gorbe gorbek[] = {
     {"N", [](double n) { return n; }},       {"NlgN", [](double n) { return n * std::log2(n); }},
     {"N^2", [](double n) { return n * n; }}, {"N^3", [](double n) { return n * n * n; }},
 };
+const double biztos = 2; // how many times the next candidate's residual the chosen one's must be below
 
-double meredekseg(const std::vector<double> &n, const std::vector<double> &y) {
-    std::vector<double> m;
+// The relative residual (root mean square) of the best a + b·g(n).
+double maradek(const std::vector<double> &n, const std::vector<double> &y, double (*g)(double)) {
+    double s = 0, sf = 0, sy = 0, sff = 0, sfy = 0;
+    for (size_t i = 0; i < n.size(); i++) {
+        double w = 1 / (y[i] * y[i]), f = g(n[i]);
+        s += w, sf += w * f, sy += w * y[i], sff += w * f * f, sfy += w * f * y[i];
+    }
+    double d = s * sff - sf * sf, a = sy / s, b = 0;
+    if (d > 1e-12 * s * sff) { // not the constant
+        b = (s * sfy - sf * sy) / d;
+        a = (sy - b * sf) / s;
+        if (b <= 0)
+            return INFINITY;
+    }
+    double e = 0;
     for (size_t i = 0; i < n.size(); i++)
-        for (size_t j = i + 1; j < n.size(); j++)
-            m.push_back((std::log(y[j]) - std::log(y[i])) / (std::log(n[j]) - std::log(n[i])));
-    return kvantilis(m, 0.5);
+        e += std::pow((a + b * g(n[i]) - y[i]) / y[i], 2);
+    return std::sqrt(e / static_cast<double>(n.size()));
 }
 
-const char *osztaly(const std::vector<double> &n, const std::vector<double> &y, double *lejtes) {
-    *lejtes = meredekseg(n, y);
-    const char *legjobb = "?";
-    double legkozelebb = INFINITY;
+struct Osztaly {
+    const char *nev;      // the class, or "?" when the fits are too close to call
+    double maradek;       // its relative residual
+    double kulonbseg;     // the next best candidate's residual over its own
+};
+
+Osztaly osztaly(const std::vector<double> &n, const std::vector<double> &y) {
+    const Gorbe *legjobb = nullptr;
+    double elso = INFINITY, masodik = INFINITY;
     for (const Gorbe &gorbe : gorbek) {
-        std::vector<double> g;
-        for (double x : n)
-            g.push_back(gorbe.g(x));
-        double tav = std::fabs(meredekseg(n, g) - *lejtes);
-        if (tav < legkozelebb) {
-            legkozelebb = tav;
-            legjobb = gorbe.nev;
+        double e = maradek(n, y, gorbe.g);
+        if (e < elso) {
+            masodik = elso;
+            elso = e;
+            legjobb = &gorbe;
+        } else if (e < masodik) {
+            masodik = e;
         }
     }
-    return legjobb;
+    double kulonbseg = elso > 0 ? masodik / elso : INFINITY;
+    return {kulonbseg >= biztos ? legjobb->nev : "?", elso, kulonbseg};
 }
 
 // ------------------------------------------------------- the schedule ----
@@ -185,52 +242,80 @@ std::string perc(double mp) {
     return b;
 }
 
-void haladas(long kesz, long osszes, double hatra) {
+// Before its samples spread or not, a point is expected to need more with
+// this chance: the share of the points known so far that did, or a third
+// before any is known.
+double kettozes(const std::vector<Pont> &pontok) {
+    long ismert = 0, szorodo = 0;
+    for (const Pont &p : pontok)
+        if (p.mintak.size() >= 3) {
+            ismert++;
+            szorodo += szorodik(p);
+        }
+    return ismert ? static_cast<double>(szorodo) / static_cast<double>(ismert) : 1.0 / 3;
+}
+
+// The time left: every sample still to come, at the wall time its point's
+// last sample took (a point not yet calibrated at the mean of those that
+// are, and its calibration at about one sample more); the extra samples of a
+// point that spreads counted in full, of a point not yet known to spread by
+// the chance above. `tobb` tells whether the extra rounds are still to come.
+double hatra(const std::vector<Pont> &pontok, bool tobb) {
+    double osszes = 0, db = 0;
+    for (const Pont &p : pontok)
+        if (!p.mintak.empty())
+            osszes += p.falido, db++;
+    const double atlag = db ? osszes / db : 0, esely = kettozes(pontok);
+    double mp = 0;
+    for (const Pont &p : pontok) {
+        double w = p.mintak.empty() ? atlag : p.falido;
+        double hatralevo = std::max(0, alapmintak - static_cast<int>(p.mintak.size())) + (p.mintak.empty() ? 1 : 0);
+        if (tobb)
+            hatralevo += (p.mintak.size() >= 3 ? (szorodik(p) ? 1.0 : 0.0) : esely) * alapmintak;
+        mp += w * hatralevo;
+    }
+    return mp;
+}
+
+void haladas(long kesz, long osszes, double mp) {
     if (terminalon)
-        std::fprintf(stderr, "\r  %ld of %ld samples, about %s left   ", kesz, osszes, perc(hatra).c_str());
+        std::fprintf(stderr, "\r  %ld of %ld samples, about %s left   ", kesz, osszes, perc(mp).c_str());
 }
 
 // Samples are taken in rounds, each round over its points in a new random
 // order, so that a slow spell of the machine falls on scattered points of
-// many series, not on the top of one.
+// many series, not on the top of one. A point whose samples spread after
+// the base rounds gets as many again, in rounds of their own.
 void meres(std::vector<Pont> &pontok) {
     std::mt19937 keveres(1);
     std::vector<Pont *> sorrend;
     for (Pont &p : pontok)
         sorrend.push_back(&p);
 
-    long kesz = 0, osszes = static_cast<long>(pontok.size()) * (alapmintak + 1);
-    auto hatra = [&](int korbol) {
-        double mp = 0;
-        for (Pont &p : pontok)
-            mp += p.falido * std::max(0, korbol - static_cast<int>(p.mintak.size()));
-        return mp;
-    };
-
+    long kesz = 0, osszes = static_cast<long>(pontok.size()) * alapmintak;
+    haladas(kesz, osszes, hatra(pontok, true));
     std::shuffle(sorrend.begin(), sorrend.end(), keveres);
     for (Pont *p : sorrend) {
         kalibral(*p);
-        haladas(++kesz, osszes, 0);
+        haladas(++kesz, osszes, hatra(pontok, true));
     }
-    for (int kor = 0; kor < alapmintak; kor++) {
+    for (int kor = 1; kor < alapmintak; kor++) {
         std::shuffle(sorrend.begin(), sorrend.end(), keveres);
         for (Pont *p : sorrend) {
             p->mintak.push_back(minta(*p));
-            haladas(++kesz, osszes, hatra(alapmintak));
+            haladas(++kesz, osszes, hatra(pontok, true));
         }
     }
+    std::vector<Pont *> tovabb;
+    for (Pont *p : sorrend)
+        if (szorodik(*p))
+            tovabb.push_back(p);
+    osszes = kesz + static_cast<long>(tovabb.size()) * alapmintak;
+    double mp = 0;
+    for (Pont *p : tovabb)
+        mp += p->falido * alapmintak;
     for (int kor = 0; kor < alapmintak; kor++) {
-        std::vector<Pont *> tovabb;
-        for (Pont *p : sorrend)
-            if (szorodik(*p))
-                tovabb.push_back(p);
-        if (tovabb.empty())
-            break;
-        osszes = kesz + static_cast<long>(tovabb.size());
         std::shuffle(tovabb.begin(), tovabb.end(), keveres);
-        double mp = 0;
-        for (Pont *p : tovabb)
-            mp += p->falido;
         for (Pont *p : tovabb) {
             mp -= p->falido;
             p->mintak.push_back(minta(*p));
@@ -251,8 +336,7 @@ const Pont &pont(const std::vector<Pont> &pontok, int rendezes, int alak, int n)
 }
 
 struct Osztalyok {
-    const char *ido, *muveletek;
-    double idolejtes, muvelejtes;
+    Osztaly ido, muveletek;
 };
 
 Osztalyok illeszt(const std::vector<Pont> &pontok, int rendezes, int alak) {
@@ -261,12 +345,9 @@ Osztalyok illeszt(const std::vector<Pont> &pontok, int rendezes, int alak) {
         const Pont &p = pont(pontok, rendezes, alak, m);
         n.push_back(m);
         ido.push_back(ertek(p));
-        muv.push_back(static_cast<double>(p.muveletek.osszehasonlitas + p.muveletek.mozgatas));
+        muv.push_back(p.muveletek);
     }
-    Osztalyok o;
-    o.ido = osztaly(n, ido, &o.idolejtes);
-    o.muveletek = osztaly(n, muv, &o.muvelejtes);
-    return o;
+    return {osztaly(n, ido), osztaly(n, muv)};
 }
 
 void fejlec(std::ostream &ki, const char *cim) {
@@ -277,8 +358,10 @@ void fejlec(std::ostream &ki, const char *cim) {
 }
 
 // What a user needs on the console: the times at the largest size, both
-// classes with the slopes they come from, and the time per operation.
-void jelentes(const std::vector<Pont> &pontok, std::ostream &ki, std::ostream *csv, std::ostream *bigocsv) {
+// classes with how clearly the times' one was called, the time per
+// operation, and the method's error on a span that holds nothing.
+void jelentes(const std::vector<Pont> &pontok, const std::vector<Pont> &uresek, std::ostream &ki, std::ostream *csv,
+              std::ostream *bigocsv) {
     const int nmax = meretek.back();
     if (csv) {
         *csv << "rendezes,alak,n,ido_us\n";
@@ -301,17 +384,20 @@ void jelentes(const std::vector<Pont> &pontok, std::ostream &ki, std::ostream *c
     }
 
     std::vector<std::string> elteresek;
-    fejlec(ki, "Complexity from the times / from the comparisons and moves (log-log slopes)");
+    fejlec(ki, "Complexity from the times / from the comparisons and moves, and how many times\n"
+               "the next best class's residual the times' fit leaves");
     for (int r = 0; r < rendezesszam; r++) {
         ki << std::left << std::setw(22) << rendezesnevek[r];
         for (int a = 0; a < alakszam; a++) {
             Osztalyok o = illeszt(pontok, r, a);
             std::ostringstream cella;
-            cella << o.ido << '/' << o.muveletek << std::setprecision(1) << std::fixed << ' ' << o.idolejtes;
+            cella << o.ido.nev << '/' << o.muveletek.nev << std::setprecision(1) << std::fixed << ' '
+                  << std::min(o.ido.kulonbseg, 99.9);
             ki << std::right << std::setw(a == 0 ? 12 : 14) << cella.str();
             if (bigocsv)
-                *bigocsv << rendezesnevek[r] << ',' << alaknevek[a] << ',' << o.ido << ',' << o.muveletek << '\n';
-            if (std::strcmp(o.ido, o.muveletek) != 0)
+                *bigocsv << rendezesnevek[r] << ',' << alaknevek[a] << ',' << o.ido.nev << ',' << o.muveletek.nev
+                         << '\n';
+            if (std::strcmp(o.ido.nev, o.muveletek.nev) != 0)
                 elteresek.push_back(std::string(rendezesnevek[r]) + "/" + alaknevek[a]);
         }
         ki << '\n';
@@ -330,9 +416,14 @@ void jelentes(const std::vector<Pont> &pontok, std::ostream &ki, std::ostream *c
         const Pont &p = pont(pontok, r, 0, nmax);
         double ns = ertek(p) * 1000;
         ki << std::left << std::setw(22) << rendezesnevek[r] << std::right << std::setprecision(2) << std::setw(8)
-           << ns / static_cast<double>(p.muveletek.osszehasonlitas) << std::setw(8)
-           << ns / static_cast<double>(p.muveletek.osszehasonlitas + p.muveletek.mozgatas) << '\n';
+           << ns / p.osszehasonlitas << std::setw(8) << ns / p.muveletek << '\n';
     }
+
+    ki << "\nEmpty-span check, a routine whose span holds nothing, measured as the sorts are:";
+    for (const Pont &p : uresek)
+        ki << (&p == &uresek.front() ? " " : ", ") << std::showpos << std::setprecision(4) << ertek(p)
+           << std::noshowpos << " us at n = " << p.n;
+    ki << " (about 0 when the empty span is right)\n";
 }
 
 // The screens go to a buffer that drops them.
@@ -349,10 +440,25 @@ bool kapcsolo(const char *arg, const char *elotag, std::string *ertek) {
     return true;
 }
 
+
+// A whole number from all of `s`, or false.
+bool szam(const std::string &s, long *ertek) {
+    char *vege = nullptr;
+    errno = 0;
+    *ertek = std::strtol(s.c_str(), &vege, 10);
+    return !s.empty() && *vege == '\0' && errno == 0;
+}
+
+int hiba(const char *uzenet, const std::string &mi) {
+    std::fprintf(stderr, "meres: %s: %s\n", uzenet, mi.c_str());
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     std::string csvnev, bigonev, arg;
+    long l;
     for (int i = 1; i < argc; i++) {
         if (kapcsolo(argv[i], "--csv=", &arg)) {
             csvnev = arg;
@@ -361,27 +467,39 @@ int main(int argc, char **argv) {
         } else if (kapcsolo(argv[i], "--meretek=", &arg)) {
             meretek.clear();
             std::istringstream be(arg);
-            for (std::string m; std::getline(be, m, ',');)
-                meretek.push_back(std::stoi(m));
+            for (std::string m; std::getline(be, m, ',');) {
+                if (!szam(m, &l) || l < 2 || l >= maxn)
+                    return hiba(("sizes are whole numbers from 2 to " + std::to_string(maxn - 1)).c_str(), m);
+                if (std::find(meretek.begin(), meretek.end(), l) != meretek.end())
+                    return hiba("a size given twice", m);
+                meretek.push_back(static_cast<int>(l));
+            }
+            if (meretek.size() < 2)
+                return hiba("at least two sizes", arg);
+            std::sort(meretek.begin(), meretek.end());
         } else if (kapcsolo(argv[i], "--mintak=", &arg)) {
-            alapmintak = std::stoi(arg);
+            if (!szam(arg, &l) || l < 1 || l > 1000)
+                return hiba("samples are a whole number from 1 to 1000", arg);
+            alapmintak = static_cast<int>(l);
         } else if (kapcsolo(argv[i], "--mintaido=", &arg)) {
-            mintaido = std::stod(arg) * CLOCKS_PER_SEC / 1000;
+            char *vege = nullptr;
+            double ms = std::strtod(arg.c_str(), &vege);
+            if (arg.empty() || *vege != '\0' || !(ms > 0) || ms > 10000)
+                return hiba("the sample time is milliseconds above 0, at most 10000", arg);
+            mintaido = ms * CLOCKS_PER_SEC / 1000;
         } else {
             std::fprintf(stderr, "usage: %s [--csv=FILE] [--bigo=FILE] [--meretek=N,N,...] [--mintak=K] "
                                  "[--mintaido=MS]\n", argv[0]);
             return 2;
         }
     }
-    for (int m : meretek)
-        if (m < 2 || m >= maxn) {
-            std::fprintf(stderr, "sizes must lie between 2 and %d\n", maxn - 1);
-            return 2;
-        }
-    if (meretek.size() < 2 || alapmintak < 1 || !(mintaido > 0)) {
-        std::fprintf(stderr, "at least two sizes, one sample and a sample time above zero\n");
-        return 2;
-    }
+    // The files are opened before anything is measured, so that a wrong
+    // name costs no minutes.
+    std::ofstream csv, bigocsv;
+    if (!csvnev.empty() && (csv.open(csvnev), !csv))
+        return hiba("cannot write", csvnev);
+    if (!bigonev.empty() && (bigocsv.open(bigonev), !bigocsv))
+        return hiba("cannot write", bigonev);
     terminalon = isatty(STDERR_FILENO);
 
     std::vector<Pont> pontok;
@@ -392,27 +510,42 @@ int main(int argc, char **argv) {
                 p.rendezes = r;
                 p.alak = a;
                 p.n = m;
-                p.muveletek = szamlal(r, a, m, 1);
+                for (unsigned mag = 1; mag <= magok; mag++) {
+                    Muveletek c = szamlal(r, a, m, mag);
+                    p.osszehasonlitas += static_cast<double>(c.osszehasonlitas) / magok;
+                    p.muveletek += static_cast<double>(c.osszehasonlitas + c.mozgatas) / magok;
+                }
                 pontok.push_back(p);
             }
-    std::printf("Measuring %d sorts x %d shapes x %zu sizes: %zu points, %d samples each, more where they "
+    // The method's own check: the span that holds nothing, at both ends of
+    // the sizes, on the fill whose calls take longest.
+    std::vector<Pont> uresek(2);
+    uresek[0].n = meretek.front();
+    uresek[1].n = meretek.back();
+    for (Pont &p : uresek)
+        p.rutin = semmi;
+    std::printf("Measuring %d sorts x %d shapes x %zu sizes: %zu points, %d samples each, as many more where they "
                 "spread.\n",
                 rendezesszam, alakszam, meretek.size(), pontok.size(), alapmintak);
     std::fflush(stdout);
 
-    Semmi semmi;
-    std::streambuf *kepernyo = std::cout.rdbuf(&semmi);
+    Semmi elnyelo;
+    std::streambuf *kepernyo = std::cout.rdbuf(&elnyelo);
     int ures = open("/dev/null", O_RDONLY);
-    dup2(ures, STDIN_FILENO);
-    close(ures);
+    if (ures != STDIN_FILENO) { // with standard input closed, open took its place
+        dup2(ures, STDIN_FILENO);
+        close(ures);
+    }
     meres(pontok);
-    std::cout.rdbuf(kepernyo); // semmi ends with main, and cout is flushed after that
+    for (Pont &p : uresek) { // as many calls as the shortest sort of its size gets
+        for (const Pont &q : pontok)
+            if (q.n == p.n)
+                p.hivasok = std::max(p.hivasok, q.hivasok);
+        while (static_cast<int>(p.mintak.size()) < alapmintak)
+            p.mintak.push_back(minta(p));
+    }
+    std::cout.rdbuf(kepernyo); // elnyelo ends with main, and cout is flushed after that
 
-    std::ofstream csv, bigocsv;
-    if (!csvnev.empty())
-        csv.open(csvnev);
-    if (!bigonev.empty())
-        bigocsv.open(bigonev);
-    jelentes(pontok, std::cout, csvnev.empty() ? nullptr : &csv, bigonev.empty() ? nullptr : &bigocsv);
+    jelentes(pontok, uresek, std::cout, csvnev.empty() ? nullptr : &csv, bigonev.empty() ? nullptr : &bigocsv);
     return 0;
 }

@@ -12,7 +12,7 @@ shapes="veletlen novekvo csokkeno majdnem"
 [ "$(head -1 "$dir/bigo.csv")" = "rendezes,alak,bigo_ido,bigo_muveletek" ] || { echo "bad bigo header"; exit 1; }
 bad=$(awk -F, 'NR > 1 && (NF != 4 || $3 !~ /^[0-9]+$/ || $4 !~ /^[0-9.]+(e[-+]?[0-9]+)?$/ || $4 + 0 <= 0)' "$dir/meresek.csv")
 [ -z "$bad" ] || { echo "malformed rows, or a time not above zero:"; echo "$bad"; exit 1; }
-class='(1|lgN|N|NlgN|N\^2|N\^3)'
+class='(1|lgN|N|NlgN|N\^2|N\^3|\?)'
 for sort in $sorts; do
   for shape in $shapes; do
     for n in 250 500; do
