@@ -41,10 +41,10 @@ void (*const feltoltesek[alakszam])() = {feltoltveletlennel, feltoltnovekedve, f
                                          feltoltmajdnemrendezve};
 
 std::vector<int> meretek = {250, 500, 1000, 2000, 3000, 4000, 5000}; // the sizes measured
-int alapmintak = 7;         // samples of every point; a point that spreads gets as many more
-double mintaido = 10000;    // least sort time of one sample, in clock ticks (microseconds here)
+int alapmintak = 9;         // samples of every point; a point that spreads gets as many more
+double mintaido = 6000;     // least sort time of one sample, in clock ticks (microseconds here)
 const int magok = 8;        // every sample sorts the data of seeds 1..magok, each as often
-const double szoras = 0.05; // the spread, lowest quarter to median, above which a point gets more samples
+const double szoras = 0.10; // the spread, tenth percentile to median, above which a point gets more samples
 
 // One sort, one shape, one size: its samples, and how many calls of the
 // routine make one sample.
@@ -78,12 +78,19 @@ struct Pont {
 // before the empty span puts both spans in the same state. Each span is read
 // to the whole tick, up or down by where the tick falls; over many calls
 // that evens out, so a sort much shorter than the tick still gets its right
-// share. An interrupt, or a switch to another program, that falls into a
+// share, but only if the spans start anywhere within the tick: clock() counts
+// this process's own time, a call takes almost the same time each time, and
+// a run of calls whose length sits near a whole number of ticks rounds every
+// span the same way (up to half a tick, more than a whole short sort). A
+// pause of random length before each call's spans, outside them, spreads
+// where they start. An interrupt, or a switch to another program, that falls into a
 // span adds tens of ticks to it, more than a short sort takes in all: a
 // call whose sort span lies well above the usual one of its own seed in the
 // sample, or whose empty span lies well above the usual empty one, is left
 // out with its pair. A seed's span is only judged against the same seed's,
 // so a seed whose data take longer to sort is never the one left out.
+std::minstd_rand keslelteto(1); // the length of the pause before each call's spans
+
 double minta(Pont &p) {
     auto kezd = std::chrono::steady_clock::now();
     void (*const rendezes)() = p.rutin ? p.rutin : rendezesek[p.rendezes];
@@ -92,6 +99,8 @@ double minta(Pont &p) {
     for (size_t k = 0; k < idok.size(); k++) {
         srand(static_cast<unsigned>(k % magok + 1));
         feltoltesek[p.alak]();
+        for (volatile unsigned i = keslelteto() % 1024; i > 0;)
+            i = i - 1;
         oraindul();
         oraall();
         oraindul();
@@ -156,11 +165,14 @@ double kvantilis(std::vector<double> v, double q) {
     return v[a] + (v[b] - v[a]) * (h - static_cast<double>(a));
 }
 
-// The figure of a point: the lower quartile of its samples. A busy
-// neighbour only ever slows a sample, so the upper part is no measure of
-// the sort; the empty-span correction scatters the shortest sorts both
-// ways, so not the single fastest either.
-double ertek(const Pont &p) { return kvantilis(p.mintak, 0.25); }
+// The figure of a point: the tenth percentile of its samples. A busy
+// neighbour only ever slows a sample, and on a shared machine whose cores
+// share their caches it does so for seconds at a time, often in more than
+// half the rounds: only the fastest samples show the sort alone. With
+// milliseconds of sorting in each, the empty-span correction scatters them
+// by far less than a neighbour slows them, so the figure is one of the
+// fastest, not the median.
+double ertek(const Pont &p) { return kvantilis(p.mintak, 0.1); }
 
 bool szorodik(const Pont &p) { return kvantilis(p.mintak, 0.5) > ertek(p) * (1 + szoras); }
 
@@ -186,7 +198,7 @@ const Gorbe gorbek[] = {
     {"N", [](double n) { return n; }},       {"NlgN", [](double n) { return n * std::log2(n); }},
     {"N^2", [](double n) { return n * n; }}, {"N^3", [](double n) { return n * n * n; }},
 };
-const double biztos = 2; // how many times the next candidate's residual the chosen one's must be below
+const double biztos = 1.5; // how many times the next candidate's residual the chosen one's must be below
 
 // The relative residual (root mean square) of the best a + b·g(n).
 double maradek(const std::vector<double> &n, const std::vector<double> &y, double (*g)(double)) {
