@@ -23,6 +23,7 @@ for sort in $sorts; do
 done
 rows=$(($(wc -l <"$dir/meresek.csv") - 1))
 [ "$rows" = 48 ] || { echo "$rows rows, not 48"; exit 1; }
+grep -q "^Empty-span check.* us at n = 250, .* us at n = 500 " "$dir/konzol.txt" || { echo "no empty-span check in the summary"; exit 1; }
 echo "all 6 sorts x 4 shapes x 2 sizes measured and fitted"
 
 # The charts, where gnuplot is installed (CI always has it).
