@@ -184,10 +184,11 @@ bool szorodik(const Pont &p) { return kvantilis(p.mintak, 0.5) > ertek(p) * (1 +
 // way noise scales), and the class is the candidate whose fit leaves the
 // smallest relative residual. What tells N from NlgN over 250…5000 is not
 // the log-log slope (1.00 against 1.14, and a fixed cost per call lowers
-// both) but the shape: a + b·n is straight, n·lg n curves upward, and no
-// straight line comes within 5% of it at every size. A class is called only
-// when the next best candidate leaves at least `biztos` times its residual;
-// a closer call is written as "?", never guessed.
+// both) but the shape: a + b·n is straight, n·lg n curves upward, and the
+// best a + b·n leaves 5.3% of relative residual on n·lg n itself at these
+// sizes. A class is called only when the next best candidate leaves at
+// least `biztos` times its residual; a closer call is written as "?", never
+// guessed.
 
 struct Gorbe {
     const char *nev;
