@@ -228,6 +228,8 @@ struct Osztaly {
 };
 
 Osztaly osztaly(const std::vector<double> &n, const std::vector<double> &y) {
+    if (n.size() < 3) // two sizes fit every a + b·g(n) exactly
+        return {"?", 0, 0};
     const Gorbe *legjobb = nullptr;
     double elso = INFINITY, masodik = INFINITY;
     for (const Gorbe &gorbe : gorbek) {
