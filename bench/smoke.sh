@@ -1,35 +1,42 @@
 #!/usr/bin/env bash
-# Quick run of the measurement companion at its two smallest sizes, one iteration each, checking that every sort and shape gave a well-formed figure.
+# Quick run of the time measurements at their two smallest sizes, one sample each, checking that every sort and shape got a time above zero and both fitted classes, and that both charts draw.
 set -euo pipefail
 meres=$1 dir=$2
 mkdir -p "$dir"
-"$meres" --benchmark_filter='/(250|500)/' --benchmark_min_time=0.000001 \
+"$meres" --meretek=250,500 --mintak=1 --mintaido=0.2 \
   --csv="$dir/meresek.csv" --bigo="$dir/bigo.csv" >"$dir/konzol.txt" 2>&1
 
 sorts="egyszerucseres minimumkivalsztasos buborek javitottbuborek beilleszteses javitottbeilleszteses"
 shapes="veletlen novekvo csokkeno majdnem"
 [ "$(head -1 "$dir/meresek.csv")" = "rendezes,alak,n,ido_us" ] || { echo "bad CSV header"; exit 1; }
-bad=$(awk -F, 'NR > 1 && (NF != 4 || $3 !~ /^[0-9]+$/ || $4 !~ /^-?[0-9.]+(e[-+]?[0-9]+)?$/)' "$dir/meresek.csv")
-[ -z "$bad" ] || { echo "malformed rows:"; echo "$bad"; exit 1; }
+[ "$(head -1 "$dir/bigo.csv")" = "rendezes,alak,bigo_ido,bigo_muveletek" ] || { echo "bad bigo header"; exit 1; }
+bad=$(awk -F, 'NR > 1 && (NF != 4 || $3 !~ /^[0-9]+$/ || $4 !~ /^[0-9.]+(e[-+]?[0-9]+)?$/ || $4 + 0 <= 0)' "$dir/meresek.csv")
+[ -z "$bad" ] || { echo "malformed rows, or a time not above zero:"; echo "$bad"; exit 1; }
+class='(1|lgN|N|NlgN|N\^2|N\^3|\?)'
 for sort in $sorts; do
   for shape in $shapes; do
     for n in 250 500; do
       grep -q "^$sort,$shape,$n," "$dir/meresek.csv" || { echo "no figure for $sort $shape $n"; exit 1; }
     done
-    grep -qE "^$sort,$shape,(1|lgN|N|NlgN|N\^2|N\^3)$" "$dir/bigo.csv" || { echo "no fit for $sort $shape"; exit 1; }
+    grep -qE "^$sort,$shape,$class,$class$" "$dir/bigo.csv" || { echo "no fit for $sort $shape"; exit 1; }
   done
 done
 rows=$(($(wc -l <"$dir/meresek.csv") - 1))
 [ "$rows" = 48 ] || { echo "$rows rows, not 48"; exit 1; }
+grep -q "^Empty-span check.* us at n = 250, .* us at n = 500 " "$dir/konzol.txt" || { echo "no empty-span check in the summary"; exit 1; }
 echo "all 6 sorts x 4 shapes x 2 sizes measured and fitted"
 
-# The chart, where gnuplot is installed (CI always has it).
+# The charts, where gnuplot is installed (CI always has it).
 if ! command -v gnuplot >/dev/null; then
   [ "${CI:-}" != true ] || { echo "gnuplot missing"; exit 1; }
-  echo "gnuplot missing (apt-get install gnuplot-nox): chart not drawn"
+  echo "gnuplot missing (apt-get install gnuplot-nox): charts not drawn"
   exit 0
 fi
-gnuplot -c "$(dirname "$0")/abra.gp" "$dir/meresek.csv" "$dir/meresek.svg"
-grep -q '</svg>' "$dir/meresek.svg" && grep -q 'Egyszerű cserés' "$dir/meresek.svg" \
-  || { echo "chart not drawn right"; exit 1; }
-echo "chart drawn: $dir/meresek.svg"
+"$(dirname "$meres")/muveletek" >"$dir/muveletek.csv"
+gnuplot -c "$(dirname "$0")/abra.gp" "$dir/meresek.csv" "$dir/meresek.svg" "smoke"
+gnuplot -c "$(dirname "$0")/abra.gp" "$dir/muveletek.csv" "$dir/muveletek.svg" "smoke" muveletek
+for f in meresek muveletek; do
+  grep -q '</svg>' "$dir/$f.svg" && grep -q 'Egyszerű cserés' "$dir/$f.svg" && grep -q 'meredekség: N²' "$dir/$f.svg" \
+    || { echo "chart $f not drawn right"; exit 1; }
+done
+echo "charts drawn: $dir/meresek.svg, $dir/muveletek.svg"
