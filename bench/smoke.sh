@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Quick run of the time measurements at their two smallest sizes, one sample each, checking that every sort and shape got a time above zero and both fitted classes, and that both charts draw.
+# Quick run of the time measurements at their three smallest sizes, one sample each, checking that every sort and shape got a time above zero, a time class and the exact class of its counts, and that both charts draw.
 set -euo pipefail
 meres=$1 dir=$2
 mkdir -p "$dir"
-"$meres" --meretek=250,500 --mintak=1 --mintaido=0.2 \
-  --csv="$dir/meresek.csv" --bigo="$dir/bigo.csv" >"$dir/konzol.txt" 2>&1
+"$meres" --meretek=250,500,1000 --mintak=1 --mintaido=0.2 \
+  --csv="$dir/meresek.csv" --bigo="$dir/bigo.csv" >"$dir/konzol.txt" 2>&1 || { cat "$dir/konzol.txt"; exit 1; }
 
 sorts="egyszerucseres minimumkivalsztasos buborek javitottbuborek beilleszteses javitottbeilleszteses"
 shapes="veletlen novekvo csokkeno majdnem"
@@ -15,16 +15,21 @@ bad=$(awk -F, 'NR > 1 && (NF != 4 || $3 !~ /^[0-9]+$/ || $4 !~ /^[0-9.]+(e[-+]?[
 class='(1|lgN|N|NlgN|N\^2|N\^3|\?)'
 for sort in $sorts; do
   for shape in $shapes; do
-    for n in 250 500; do
+    for n in 250 500 1000; do
       grep -q "^$sort,$shape,$n," "$dir/meresek.csv" || { echo "no figure for $sort $shape $n"; exit 1; }
     done
-    grep -qE "^$sort,$shape,$class,$class$" "$dir/bigo.csv" || { echo "no fit for $sort $shape"; exit 1; }
+    # The counts' class is exact: linear only where the sort stops early on ascending data.
+    case $sort,$shape in
+    javitottbuborek,novekvo | beilleszteses,novekvo | javitottbeilleszteses,novekvo) muveletek=N ;;
+    *) muveletek='N\^2' ;;
+    esac
+    grep -qE "^$sort,$shape,$class,$muveletek$" "$dir/bigo.csv" || { echo "wrong or no fit for $sort $shape"; exit 1; }
   done
 done
 rows=$(($(wc -l <"$dir/meresek.csv") - 1))
-[ "$rows" = 48 ] || { echo "$rows rows, not 48"; exit 1; }
-grep -q "^Empty-span check.* us at n = 250, .* us at n = 500 " "$dir/konzol.txt" || { echo "no empty-span check in the summary"; exit 1; }
-echo "all 6 sorts x 4 shapes x 2 sizes measured and fitted"
+[ "$rows" = 72 ] || { echo "$rows rows, not 72"; exit 1; }
+grep -q "^Empty-span check.* us at n = 250, .* us at n = 1000 " "$dir/konzol.txt" || { echo "no empty-span check in the summary"; exit 1; }
+echo "all 6 sorts x 4 shapes x 3 sizes measured and fitted, the counts' classes exact"
 
 # The charts, where gnuplot is installed (CI always has it).
 if ! command -v gnuplot >/dev/null; then
