@@ -4,6 +4,7 @@
 // improved sorts part from the plain ones. A sort that still sorts but does
 // needless work (an exchange it could skip, a move of equal values, a
 // comparison too many) breaks one of them.
+#include "bemenetek.h"
 #include "szamlalas.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +18,6 @@ namespace {
 enum { egyszerucseres, minimumkivalsztasos, buborek, javitottbuborek, beilleszteses, javitottbeilleszteses };
 enum { veletlen, novekvo, csokkeno, majdnem };
 
-
-struct Bemenet {
-    const char *nev;
-    std::vector<int> ertekek;
-};
-void PrintTo(const Bemenet &x, std::ostream *os) { *os << x.nev; }
-
-std::vector<int> veletlenismetlodo(int n, int legnagyobb, unsigned mag) {
-    std::mt19937 g(mag);
-    std::uniform_int_distribution<int> d(1, legnagyobb);
-    std::vector<int> v(static_cast<size_t>(n));
-    for (int &x : v)
-        x = d(g);
-    return v;
-}
-
 const Bemenet bemenetek[] = {
     {"empty", {}},
     {"one", {7}},
@@ -42,7 +27,7 @@ const Bemenet bemenetek[] = {
     {"descending", {8, 7, 6, 5, 4, 3, 2, 1}},
     {"all_equal", {5, 5, 5, 5, 5, 5}},
     {"digits_of_pi", {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5}},
-    {"random_with_duplicates", veletlenismetlodo(300, 40, 1)},
+    {"random_with_duplicates", veletlenertekek(300, 40, 1)},
 };
 
 // Pairs i < j with v[i] > v[j]: the exchanges of adjacent elements that any

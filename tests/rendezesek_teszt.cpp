@@ -1,6 +1,8 @@
 // Facts about the data, the screen and the six timed sorts.
 #include "kepernyo.h"
 
+#include "bemenetek.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -25,15 +27,6 @@ const Rendezes rendezesek[] = {
     {"javitottbeilleszteses", javitottbeilleszteses, cimek[6]},
 };
 
-std::vector<int> veletlen(int n, int legnagyobb, unsigned mag) {
-    std::mt19937 g(mag);
-    std::uniform_int_distribution<int> d(1, legnagyobb);
-    std::vector<int> v(static_cast<size_t>(n));
-    for (int &x : v)
-        x = d(g);
-    return v;
-}
-
 std::vector<int> sorozat(int n, int elso, int lepes) {
     std::vector<int> v;
     for (int i = 0; i < n; i++)
@@ -41,23 +34,17 @@ std::vector<int> sorozat(int n, int elso, int lepes) {
     return v;
 }
 
-struct Bemenet {
-    const char *nev;
-    std::vector<int> ertekek;
-};
-void PrintTo(const Bemenet &x, std::ostream *os) { *os << x.nev; }
-
 const Bemenet bemenetek[] = {
     {"empty", {}},
     {"one", {42}},
     {"two_in_order", {1, 2}},
     {"two_reversed", {2, 1}},
-    {"random_with_duplicates", veletlen(300, 40, 1)},
+    {"random_with_duplicates", veletlenertekek(300, 40, 1)},
     {"ascending", sorozat(200, 1, 1)},
     {"strictly_descending", sorozat(200, 200, -1)},
     {"all_equal", std::vector<int>(100, 7)},
     {"negative_and_extremes", {3, -5, INT_MAX, 0, INT_MIN, -1, 3, -5, INT_MIN + 1}},
-    {"full_capacity", veletlen(maxn - 1, maxn - 1, 2)},
+    {"full_capacity", veletlenertekek(maxn - 1, maxn - 1, 2)},
 };
 
 std::vector<int> tartomany(const int *t, int tol, int ig) { return std::vector<int>(t + tol, t + ig + 1); }
@@ -101,7 +88,7 @@ class Kepernyok : public testing::TestWithParam<Rendezes> {};
 // Each sort's screen: its title, an empty line, the label and its own
 // measured ticks right after the colon, the prompt; the time is veg - kezdet.
 TEST_P(Kepernyok, ShowTitleAndOwnTimeByteForByte) {
-    adatok(veletlen(1000, 1000, 3));
+    adatok(veletlenertekek(1000, 1000, 3));
     elteltido = -1;
     Kepernyo k = kepernyo(GetParam().fv);
     EXPECT_EQ(elteltido, veg - kezdet);
@@ -166,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(, Veletlenfeltoltes, testing::Values(0, 1, 7, 5000));
 
 TEST(Masol, CopiesExactlyPositionsOneToElemszam) {
     for (int n : {0, 1, 5, maxn - 1}) {
-        std::vector<int> be = veletlen(n, 100, 4);
+        std::vector<int> be = veletlenertekek(n, 100, 4);
         adatok(be);
         for (int i = 1; i <= n; i++)
             r[i] = -i;
