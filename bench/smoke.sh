@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Quick run of the time measurements at their three smallest sizes, one sample each, checking that every sort and shape got a time above zero, a time class and the exact class of its counts, and that both charts draw.
+# Quick run of the time measurements at their three smallest sizes, one sample each, checking that every sort and shape got a time above zero, a time class (or ? where the call is too close) and the exact class of its counts, and that both charts draw.
 set -euo pipefail
 meres=$1 dir=$2
 mkdir -p "$dir"

@@ -1,5 +1,5 @@
-// Named input arrays for the tables of sort tests, and the random ones
-// they are made of, the same on every machine (std::mt19937, not rand()).
+// What the tables of sort tests are made of: a named input array, and random
+// values that are the same on every machine (std::mt19937, not rand()).
 #pragma once
 
 #include <ostream>

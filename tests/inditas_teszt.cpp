@@ -213,7 +213,7 @@ Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyez
         ide[0] = &f.terminalon;
     auto hatarido = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int leutott = 0;
-    size_t kerdes = 0;
+    int kerdes = 0;
     while (fdk[0] >= 0 || fdk[1] >= 0 || fdk[2] >= 0) {
         auto hatra =
             std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now()).count();
@@ -232,7 +232,7 @@ Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyez
             ssize_t db = read(fdk[i], puffer, sizeof puffer);
             if (db > 0) {
                 if (i == 2 && f.hibakimenet.empty())
-                    f.hibaelott = static_cast<int>(kerdes);
+                    f.hibaelott = kerdes;
                 ide[i]->append(puffer, static_cast<size_t>(db));
             } else if (db == 0 || errno != EINTR) {
                 close(fdk[i]);
@@ -244,10 +244,8 @@ Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyez
             f.kimenet.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
         }
         // A key for each prompt, once it shows, as a person would press it.
-        kerdes = 0;
-        for (size_t i = f.kimenet.find(varakozas); i != std::string::npos; i = f.kimenet.find(varakozas, i + 1))
-            kerdes++;
-        while (bill && fdk[0] >= 0 && leutott < static_cast<int>(kerdes) && write(mester, &gomb, 1) == 1)
+        kerdes = darab(f.kimenet, varakozas);
+        while (bill && fdk[0] >= 0 && leutott < kerdes && write(mester, &gomb, 1) == 1)
             leutott++;
     }
     for (int fd : fdk)

@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
-#include <tuple>
 
 namespace {
 
