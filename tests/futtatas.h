@@ -1,4 +1,4 @@
-// Runs the built program as a child process, with standard input set up by
+// Runs a built program as a child process, with standard input set up by
 // the caller, and collects what it writes, giving up on a hang.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 extern char **environ;
 
@@ -27,8 +28,9 @@ struct Futas {
 class Gyerek {
   public:
     // bemenet: the fd to give the program as standard input, or -1 to start
-    // it with standard input closed.
-    explicit Gyerek(int bemenet) {
+    // it with standard input closed; kimenet: an fd for its standard output,
+    // or -1 to collect it.
+    Gyerek(int bemenet, const char *program, const std::vector<std::string> &argumentumok = {}, int kimenet = -1) {
         int ki[2], hiba[2];
         if (pipe2(ki, O_CLOEXEC) != 0 || pipe2(hiba, O_CLOEXEC) != 0)
             return;
@@ -38,10 +40,13 @@ class Gyerek {
             posix_spawn_file_actions_adddup2(&m, bemenet, 0);
         else
             posix_spawn_file_actions_addclose(&m, 0);
-        posix_spawn_file_actions_adddup2(&m, ki[1], 1);
+        posix_spawn_file_actions_adddup2(&m, kimenet >= 0 ? kimenet : ki[1], 1);
         posix_spawn_file_actions_adddup2(&m, hiba[1], 2);
-        char *argv[] = {const_cast<char *>(RENDEZESEK_PROGRAM), nullptr};
-        if (posix_spawn(&pid, RENDEZESEK_PROGRAM, &m, nullptr, argv, environ) != 0)
+        std::vector<char *> argv{const_cast<char *>(program)};
+        for (const std::string &a : argumentumok)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid, program, &m, nullptr, argv.data(), environ) != 0)
             pid = -1;
         posix_spawn_file_actions_destroy(&m);
         close(ki[1]);

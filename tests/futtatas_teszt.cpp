@@ -81,7 +81,7 @@ class Bemenetek : public testing::TestWithParam<Bemenet> {};
 
 TEST_P(Bemenetek, ShowSevenScreensAndExitZero) {
     int fd = GetParam().megnyit();
-    Gyerek g(fd);
+    Gyerek g(fd, RENDEZESEK_PROGRAM);
     if (fd >= 0)
         close(fd);
     hetkepernyoAllapot0(g.befejez());
@@ -101,7 +101,7 @@ TEST_P(Csovek, PipedKeysAreTakenOneByteAScreen) {
     ASSERT_EQ(pipe(cso), 0);
     if (GetParam())
         fcntl(cso[0], F_SETFL, O_NONBLOCK);
-    Gyerek g(cso[0]);
+    Gyerek g(cso[0], RENDEZESEK_PROGRAM);
     close(cso[0]);
     // With the pipe open and empty, the program waits at the first screen.
     std::string elso = cimek[0] + idocimke + "0\n" + felszolitas;

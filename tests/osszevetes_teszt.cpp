@@ -1,24 +1,22 @@
 // Facts about the comparison program build/bench/osszevetes, run as a child
 // process: its counts obey the sorts' counting facts, a seed fixes them, a
 // wrong option stops it before anything runs. Never its speed.
+#include "futtatas.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -33,57 +31,13 @@ struct Eredmeny {
 // `kimenet` is an fd for standard output; a child still alive at the
 // deadline is killed, and only that one.
 Eredmeny futtat(const std::vector<std::string> &argumentumok, int bemenet, int ms = 60000, int kimenet = -1) {
+    Gyerek g(bemenet, OSSZEVETES_PROGRAM, argumentumok, kimenet);
+    Futas f = g.befejez(ms);
     Eredmeny e;
-    int ki[2], hiba[2];
-    if (pipe2(ki, O_CLOEXEC) != 0 || pipe2(hiba, O_CLOEXEC) != 0)
-        return e;
-    std::vector<char *> argv{const_cast<char *>(OSSZEVETES_PROGRAM)};
-    for (const std::string &a : argumentumok)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t m;
-    posix_spawn_file_actions_init(&m);
-    posix_spawn_file_actions_adddup2(&m, bemenet, 0);
-    posix_spawn_file_actions_adddup2(&m, kimenet >= 0 ? kimenet : ki[1], 1);
-    posix_spawn_file_actions_adddup2(&m, hiba[1], 2);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, OSSZEVETES_PROGRAM, &m, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&m);
-    close(ki[1]);
-    close(hiba[1]);
-    int fd[2] = {ki[0], hiba[0]};
-    std::string *ide[2] = {&e.ki, &e.hiba};
-    auto hatarido = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (pid > 0 && (fd[0] >= 0 || fd[1] >= 0)) {
-        auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now());
-        if (hatra.count() <= 0) {
-            e.elakadt = true;
-            kill(pid, SIGKILL);
-            break;
-        }
-        struct pollfd p[2] = {{fd[0], POLLIN, 0}, {fd[1], POLLIN, 0}};
-        if (poll(p, 2, static_cast<int>(hatra.count())) <= 0)
-            continue;
-        for (int i = 0; i < 2; i++) {
-            if (fd[i] < 0 || !(p[i].revents & (POLLIN | POLLHUP | POLLERR)))
-                continue;
-            char puffer[4096];
-            ssize_t db = read(fd[i], puffer, sizeof puffer);
-            if (db > 0) {
-                ide[i]->append(puffer, static_cast<size_t>(db));
-            } else {
-                close(fd[i]);
-                fd[i] = -1;
-            }
-        }
-    }
-    for (int f : fd)
-        if (f >= 0)
-            close(f);
-    int allapot = 0;
-    if (pid > 0 && waitpid(pid, &allapot, 0) == pid && WIFEXITED(allapot))
-        e.kilepes = WEXITSTATUS(allapot);
+    e.ki = f.kimenet;
+    e.hiba = f.hibakimenet;
+    e.kilepes = f.allapot != -1 && WIFEXITED(f.allapot) ? WEXITSTATUS(f.allapot) : -1;
+    e.elakadt = f.elakadt;
     return e;
 }
 
