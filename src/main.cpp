@@ -375,7 +375,18 @@ static void folytatas() {
 }
 
 // During a wait a signal first puts the terminal back, then takes its usual
-// course; a stop comes back here, and SIGCONT takes the wait up again. Only
+// course. Of the handled signals only a stop comes back from raise, and only
+// when it is over: the program stopped and was continued, or the kernel
+// discarded the stop, as it does when no shell in the session can take it
+// over (the program leading its own session under ssh -t, a terminal's -e
+// or setsid -c; a group left orphaned, as under luit), and then no SIGCONT
+// ever comes. Either way the program runs again, so the wait goes on key by
+// key from the settings as they are now, just as SIGCONT would have it; a
+// SIGCONT held back meanwhile then finds the wait's own settings and keeps
+// them. Asking beforehand whether the stop can happen would need every
+// member of the process group and its parent, which the program cannot
+// see, and the answer may change before raise (a parent that ends orphans
+// the group); after raise there is nothing left to guess. Only
 // async-signal-safe calls.
 static void jelkezelo(int jel) {
     int mentetthiba = errno;
@@ -396,6 +407,8 @@ static void jelkezelo(int jel) {
     sigprocmask(SIG_UNBLOCK, &csakez, nullptr);
     raise(jel);
     sajatkezelo(jel);
+    if (varakozas)
+        folytatas();
     errno = mentetthiba;
 }
 

@@ -245,32 +245,40 @@ TEST(Terminal, AWriteHeldUpAndStoppedLosesNoScreen) {
 }
 
 // Signals during a wait that change nothing: one ignored when the program
-// started (nohup) stays ignored, and a SIGCONT with no stop before it is no
-// fg. The wait goes on key by key and the terminal ends as found.
+// started (nohup) stays ignored, a SIGCONT with no stop before it is no fg,
+// and a stop that cannot happen, with no shell in the session to take it
+// over, does not happen. The wait goes on key by key, nothing echoed, and
+// the terminal ends as found. The stop is SIGTSTP as Ctrl-Z sends it, but by
+// kill, so that the program back at its wait is known to have dealt with it.
 struct Semmi {
     const char *nev;
     int elhagyott; // the signal ignored at start, or 0
     int jel;       // the signal sent during the wait
+    Hely hely;     // where the program runs
 };
 void PrintTo(const Semmi &s, std::ostream *os) { *os << s.nev; }
 
 class Semmik : public testing::TestWithParam<Semmi> {};
 
 TEST_P(Semmik, DuringAWaitChangeNothing) {
-    Terminal t(-1, GetParam().elhagyott);
+    Terminal t(-1, GetParam().elhagyott, false, GetParam().hely);
     ASSERT_TRUE(kepernyonvar(t, 1));
+    ASSERT_TRUE(billentyunkentolvas(t));
     ASSERT_TRUE(t.jel(GetParam().jel));
     ASSERT_TRUE(kepernyonvar(t, 1)) << "the wait did not go on";
-    EXPECT_TRUE(billentyunkentolvas(t));
+    ASSERT_TRUE(billentyunkentolvas(t)) << "the wait went on in line mode";
     int allapot = vegig(t, 1);
     ASSERT_TRUE(WIFEXITED(allapot)) << allapot;
     EXPECT_EQ(WEXITSTATUS(allapot), 0);
     EXPECT_TRUE(t.mintazelott());
+    EXPECT_EQ(t.kepernyo, kepernyok(t.kepernyo, 7) + "\r\n") << "a key echoed";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Semmik,
-                         testing::Values(Semmi{"SIGHUPIgnoredAtStart", SIGHUP, SIGHUP},
-                                         Semmi{"SIGCONTWithoutAStop", 0, SIGCONT}),
+                         testing::Values(Semmi{"SIGHUPIgnoredAtStart", SIGHUP, SIGHUP, Hely::sajatcsoport},
+                                         Semmi{"SIGCONTWithoutAStop", 0, SIGCONT, Hely::sajatcsoport},
+                                         Semmi{"SIGTSTPLeadingItsOwnSession", 0, SIGTSTP, Hely::munkamenetvezeto},
+                                         Semmi{"SIGTSTPInAnOrphanedGroup", 0, SIGTSTP, Hely::arvacsoport}),
                          [](const auto &info) { return std::string(info.param.nev); });
 
 // A terminal handed over with O_NONBLOCK: no key yet is not the end of input.
