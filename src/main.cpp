@@ -3,7 +3,8 @@
 // The program fills an array with 5000 pseudo-random integers, lets six
 // elementary in-place sorts each sort an identical copy while a clock()
 // stopwatch runs, and shows each raw clock reading on a screen of its own,
-// waiting for a key between screens: seven screens, then exit status 0.
+// waiting for a key between screens: seven screens, then exit status 0, or
+// 1 when the screens could not be written.
 //
 // Layout, top to bottom: the program-wide data; the stopwatch and the result
 // screen; the test data generators; the six timed sorts; the terminal
@@ -71,6 +72,22 @@ void kiirasok(std::string cim) {
     std::cout << cim << std::endl;
     std::cout << "\nEltelt id\xF5:" << elteltido << std::endl;
     billentyuvaras();
+}
+
+// The exit status of a run: 0, or 1 when writing the screens failed (a full
+// disk, standard output closed), which one line on standard error then
+// says. A failed write leaves cout failed, and the run still goes to its
+// end, since no screen depends on the one before; so one look at the end
+// sees any failure, on every platform. A reader that goes away ends the
+// program by SIGPIPE before it gets here. The line is Hungarian without
+// accented letters, so that it reads right in any code page: it goes to a
+// terminal with no luit to convert it.
+int kilepesiallapot() {
+    std::cout.flush();
+    if (std::cout)
+        return 0;
+    std::cerr << "rendezesek: hiba a kimeneten" << std::endl;
+    return 1;
 }
 
 // ------------------------------------------------------- test data ----
@@ -585,6 +602,6 @@ int main() {
     javitottbuborek();
     beilleszteses();
     javitottbeilleszteses();
-    return 0;
+    return kilepesiallapot();
 }
 #endif
