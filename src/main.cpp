@@ -28,6 +28,7 @@
 #ifndef _WIN32
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -281,9 +282,10 @@ void billentyuvaras() { system("pause"); }
 #else
 
 // Elsewhere there is no "cls" or "pause", so the program does the same by
-// itself: it clears only a terminal, and reads the key straight from
-// standard input, one key press without Enter and without echo when that is
-// a terminal, one byte otherwise; at end of input it goes on at once.
+// itself: it clears only a terminal that can be cleared, and reads the key
+// straight from standard input, one key press without Enter and without
+// echo when that is a terminal, one byte otherwise; at end of input it goes
+// on at once.
 
 // Everything below but the two routines kiirasok calls is the terminal
 // layer's own, with internal linkage.
@@ -320,8 +322,16 @@ static const int utf8helyettesito = 0xed;      // the lead of U+D000..U+DFFF, wh
 static const int utf8helyettesitoalatt = 0x9f; // after ED up to 9F: from A0 on come the surrogates U+D800..
 static const int utf8utolsomasodik = 0x8f;     // after F4 up to 8F: from 90 on is past U+10FFFF
 
+// Whether a terminal of type term (TERM, nullptr when unset) takes
+// torlokod. A dumb terminal says it cannot, one with no type says nothing
+// of itself, and clear(1) clears neither; every other is taken to know the
+// ANSI codes, as nearly all have since the VT100, rather than read terminfo
+// for them. Where nothing is cleared, the screens follow one another just
+// as in a pipe.
+static bool torolheto(const char *term) { return term && *term && std::strcmp(term, "dumb") != 0; }
+
 void kepernyotorles() {
-    if (isatty(STDOUT_FILENO))
+    if (isatty(STDOUT_FILENO) && torolheto(std::getenv("TERM")))
         std::cout << torlokod;
 }
 

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -41,9 +42,11 @@ class Terminal {
     // kimenet: a file for the program's standard output, or -1 to write to
     // the terminal like standard input and error; elhagyottjel: a signal the
     // program starts with ignored, as under nohup, or 0; nemblokkolo: the
-    // terminal handed over with O_NONBLOCK set.
-    explicit Terminal(int kimenet = -1, int elhagyottjel = 0, bool nemblokkolo = false,
-                      Hely hely = Hely::sajatcsoport) {
+    // terminal handed over with O_NONBLOCK set; term: the program's TERM, or
+    // nullptr for none, so that what the tests see does not depend on where
+    // they run.
+    explicit Terminal(int kimenet = -1, int elhagyottjel = 0, bool nemblokkolo = false, Hely hely = Hely::sajatcsoport,
+                      const char *term = "xterm") {
         elok.push_back(this);
         struct winsize meret = {24, 80, 0, 0};
         if (openpty(&mester, &szolga, nullptr, nullptr, &meret) != 0)
@@ -59,7 +62,7 @@ class Terminal {
             for (const Terminal *masik : elok)
                 if (masik != this)
                     masik->lezar();
-            hej(kimenet, elhagyottjel, nemblokkolo, hely, jel[1], parancs[0]);
+            hej(kimenet, elhagyottjel, nemblokkolo, hely, term, jel[1], parancs[0]);
         }
         close(jel[1]);
         close(parancs[0]);
@@ -226,7 +229,8 @@ class Terminal {
     // passes on how the program ended. It signals the program only while
     // waitpid has not yet reported its end. Where the program leads its own
     // session, the terminal is the program's, not this shell's.
-    [[noreturn]] void hej(int kimenet, int elhagyottjel, bool nemblokkolo, Hely hely, int jel, int parancs) {
+    [[noreturn]] void hej(int kimenet, int elhagyottjel, bool nemblokkolo, Hely hely, const char *term, int jel,
+                          int parancs) {
         setsid();
         if (hely != Hely::munkamenetvezeto)
             ioctl(szolga, TIOCSCTTY, 0);
@@ -256,6 +260,10 @@ class Terminal {
                 signal(elhagyottjel, SIG_IGN);
             if (nemblokkolo)
                 fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+            if (term)
+                setenv("TERM", term, 1);
+            else
+                unsetenv("TERM");
             execl(RENDEZESEK_PROGRAM, RENDEZESEK_PROGRAM, static_cast<char *>(nullptr));
             _exit(127);
         }
