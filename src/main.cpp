@@ -80,9 +80,10 @@ void kiirasok(std::string cim) {
 // says. A failed write leaves cout failed, and the run still goes to its
 // end, since no screen depends on the one before; so one look at the end
 // sees any failure, on every platform. A reader that goes away ends the
-// program by SIGPIPE before it gets here. The line is Hungarian without
-// accented letters, so that it reads right in any code page: it goes to a
-// terminal with no luit to convert it.
+// program by SIGPIPE before it gets here, unless SIGPIPE was ignored when
+// it started: then the failed write is reported here like any other. The
+// line is Hungarian without accented letters, so that it reads right in any
+// code page: it goes to a terminal with no luit to convert it.
 int kilepesiallapot() {
     std::cout.flush();
     if (std::cout)
@@ -391,9 +392,10 @@ static void sajatkezelo(int jel) {
     sigaction(jel, &sajat, nullptr);
 }
 
-// SIGCONT during a wait, after a stop or not: the wait goes on from the
-// settings as the shell left them, unless they are still the wait's own
-// (nobody put them back while it was stopped, or it never stopped).
+// The wait runs again, after SIGCONT or after a stop that did or did not
+// happen: it goes on from the settings as the shell left them, unless they
+// are still the wait's own (nobody put them back while it was stopped, or
+// it never stopped).
 static void folytatas() {
     struct termios most;
     if (tcgetattr(STDIN_FILENO, &most) == 0 && !azonos(most, nyersterminal))
@@ -434,6 +436,7 @@ static void jelkezelo(int jel) {
     sigprocmask(SIG_UNBLOCK, &csakez, nullptr);
     raise(jel);
     sajatkezelo(jel);
+    sigprocmask(SIG_BLOCK, &csakez, nullptr); // a second Ctrl-Z right after fg waits until this one is done
     if (varakozas)
         folytatas();
     errno = mentetthiba;
