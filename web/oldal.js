@@ -13,11 +13,10 @@
   // ------------------------------------------------ worker and jobs ----
 
   // A blob: worker made from the embedded script runs from file:// too.
-  const forras = new Blob([$('munkas').textContent], { type: 'text/javascript' });
-  const munkas = new Worker(URL.createObjectURL(forras));
+  const forras = URL.createObjectURL(new Blob([$('munkas').textContent], { type: 'text/javascript' }));
+  const munkas = new Worker(forras);
   let ora = null; // {orajel, felbontas} of the module's clock(), once it is ready
   let folyo = null; // the job running: {kesz, halad}; one at a time
-  let kimenet = () => {}; // where the program's output goes while it runs
 
   // Sends one job; the promise gives its results. Every form's button is
   // off meanwhile, and the progress bar `sav` (if any) follows the job.
@@ -46,17 +45,17 @@
   munkas.onmessage = (e) => {
     const v = e.data;
     if (v.fajta === 'kesz') return elkeszult(v);
-    if (v.fajta === 'kimenet') return kimenet(v.bajtok);
     if (v.fajta === 'halad') return folyo && folyo.halad(v);
     if (folyo) folyo.kesz(v);
   };
-  munkas.onerror = (e) => {
+  const nemindult = (e) => {
     $('allapot').textContent = 'Hiba: a rendezőprogram nem indult el (' + e.message + ').';
     $('allapot').className = 'hiba';
   };
+  munkas.onerror = nemindult;
 
   function gombok(be) {
-    document.querySelectorAll('form button, #program-indit').forEach((g) => (g.disabled = !be || !ora));
+    document.querySelectorAll('form button').forEach((g) => (g.disabled = !be || !ora));
   }
 
   // ---------------------------------------------------------- tabs ----
@@ -87,20 +86,31 @@
     $('program-hol').textContent = mutatott + 1 + '. képernyő a 7-ből';
   }
 
+  // Every run is a new process, as on the console: a worker of its own,
+  // whose module starts from the program's initial state (the fill's
+  // screen shows 0 only in a fresh one), and which ends with main.
   function programIndit() {
     szoveg = '';
     mutatott = 0;
     fut = true;
-    kimenet = (bajtok) => {
-      szoveg += dekodolo.decode(bajtok);
-      kepernyoMutat();
-    };
     $('kepernyo').textContent = 'A program indul…';
     $('kepernyo').focus();
-    munka({ fajta: 'program' }).then((v) => {
+    $('program-indit').disabled = true;
+    delete document.documentElement.dataset.programAllapot;
+    const folyamat = new Worker(forras);
+    folyamat.onerror = nemindult;
+    folyamat.onmessage = (e) => {
+      const v = e.data;
+      if (v.fajta === 'kesz') return folyamat.postMessage({ fajta: 'program' });
+      if (v.fajta === 'kimenet') {
+        szoveg += dekodolo.decode(v.bajtok);
+        return kepernyoMutat();
+      }
+      folyamat.terminate();
       document.documentElement.dataset.programAllapot = v.allapot;
+      $('program-indit').disabled = false;
       kepernyoMutat();
-    });
+    };
   }
 
   // A click or a key goes on to the next screen once the current one is
@@ -239,6 +249,7 @@
       'böngészőben ugyanazt az adatot adja; a Linuxon futó parancssori eszközök (glibc) viszont ugyanarra a ' +
       'magra más adatot kapnak. A program nézete a konzolos programhoz hasonlóan az órából veszi a magot.';
     gombok(true);
+    $('program-indit').disabled = false;
     document.documentElement.dataset.kesz = performance.now().toFixed(1);
   }
 })();

@@ -92,6 +92,11 @@ try {
   allit(figurak.every((f) => f >= 0 && f % felbontas === 0), 'nem mind a felbontás többszöröse: ' + figurak);
   const allapot = await lap.evaluate(() => document.documentElement.dataset.programAllapot);
   allit(allapot === '0', 'a program kilépési állapota ' + allapot);
+  // Run again, it starts afresh, as a new process would: the fill shows 0.
+  await lap.click('#program-indit');
+  await lap.waitForFunction(() => document.getElementById('program-hol').textContent === '1. képernyő a 7-ből', { timeout: varas });
+  const ujra = await lap.$eval('#kepernyo', (e) => e.textContent);
+  allit(/^Feltölt véletlennel\n\nEltelt idő:0\n/.test(ujra), 'az újraindított program első képernyője: ' + JSON.stringify(ujra));
 
   // ---------------------------------------------- the comparison ----
 
