@@ -106,6 +106,11 @@ try {
     document.getElementById('o-ismetles').value = '3';
   });
   await lap.click('#osszevetes-urlap button');
+  // The page goes on drawing while the worker sorts: the bar is seen part way.
+  await lap.waitForFunction(() => {
+    const sav = document.getElementById('o-halad');
+    return !sav.hidden && sav.value > 0 && sav.value < 1;
+  }, { timeout: varas });
   await lap.waitForFunction(() => !document.getElementById('o-adatok').hidden, { timeout: varas });
   const sorok = await lap.$$eval('#osszevetes tbody tr', (trk) =>
     trk.map((tr) => {
