@@ -1,0 +1,17 @@
+// What the measuring core needs of the operating system, and nothing else:
+// standard input at its end while a routine waits for a key, whether a
+// stream goes to a person, and whether standard output is open at all. The
+// rest of the core is standard C++; a port fills in rendszer.cpp alone.
+#pragma once
+
+// Standard input at its end, so that every wait for a key ends at once;
+// the value given back undoes it with bemenetvissza.
+int bemenetvege();
+void bemenetvissza(int mentett);
+
+// Whether standard error goes to a terminal, where progress may be shown.
+bool hibakimenetterminal();
+
+// Whether standard output is open. A tool started with it closed must not
+// let a file it opens take its place and receive what it prints.
+bool kimenetnyitva();
