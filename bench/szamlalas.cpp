@@ -85,6 +85,10 @@ class Elem {
     OSSZEHASONLITAS(!=)
 #undef OSSZEHASONLITAS
 
+    // The value itself, neither a move nor a comparison: for reading the
+    // data out after a fill.
+    int ertek() const { return v; }
+
   private:
     int v;
 };
@@ -157,6 +161,16 @@ void ellenoriz(int rendezes, int n) {
         throw std::out_of_range("no such sort, or more elements than the program holds");
 }
 
+// The fill of shape `alak` for n elements right after srand(mag), silenced
+// and uncounted, into s and r.
+void feltolt(int alak, int n, unsigned mag) {
+    if (alak < 0 || alak >= alakszam)
+        throw std::out_of_range("no such input shape");
+    szamlalo::elemszam = n;
+    srand(mag);
+    futtat(feltoltesek[alak], false, nullptr);
+}
+
 } // namespace
 
 const char *felretettnev(int rendezes) {
@@ -174,10 +188,15 @@ Muveletek szamlal(int rendezes, const std::vector<int> &adatok, Figyelo *figyelo
 
 Muveletek szamlal(int rendezes, int alak, int n, unsigned mag) {
     ellenoriz(rendezes, n);
-    if (alak < 0 || alak >= alakszam)
-        throw std::out_of_range("no such input shape");
-    szamlalo::elemszam = n;
-    srand(mag);
-    futtat(feltoltesek[alak], false, nullptr);
+    feltolt(alak, n, mag);
     return futtat(rendezesek[rendezes], true, nullptr);
+}
+
+std::vector<int> feltoltott(int alak, int n, unsigned mag) {
+    ellenoriz(0, n);
+    feltolt(alak, n, mag);
+    std::vector<int> adatok;
+    for (int i = 1; i <= n; i++)
+        adatok.push_back(szamlalo::s[i].ertek());
+    return adatok;
 }

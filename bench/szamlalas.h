@@ -63,3 +63,7 @@ Muveletek szamlal(int rendezes, const std::vector<int> &adatok, Figyelo *figyelo
 // makes for n elements right after srand(mag): the data the measurements
 // time, drawn the same way.
 Muveletek szamlal(int rendezes, int alak, int n, unsigned mag);
+
+// Those data themselves: the n values the fill of shape `alak` makes right
+// after srand(mag), for a tool that shows them or sorts them step by step.
+std::vector<int> feltoltott(int alak, int n, unsigned mag);
