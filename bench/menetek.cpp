@@ -245,6 +245,13 @@ const char mozgatasszo[] = "mozgatás";
 
 } // namespace
 
+std::string menetleirasok() {
+    std::string ki;
+    for (int k = 0; k < rendezesszam; k++)
+        ki += "  " + std::string(rendezescimek[k]) + ":\n" + tordelve("   ", menetleiras(k), sorhossz);
+    return ki;
+}
+
 // ---------------------------------------------------------- the table ----
 
 std::string menettablazat(const Lefutas &f) {

@@ -59,6 +59,10 @@ std::vector<int> menetszamok(int rendezes, int n, const std::vector<Lepes> &lepe
 // What a pass of sort `rendezes` is, one Hungarian sentence (UTF-8).
 const char *menetleiras(int rendezes);
 
+// Every sort's name and what its pass is, one paragraph each, in lines of
+// at most 78 characters: for a help text.
+std::string menetleirasok();
+
 // The array after one pass, replayed from the moves.
 struct Menet {
     std::vector<int> tomb;       // r[1..n] after the pass

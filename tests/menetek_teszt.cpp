@@ -329,6 +329,25 @@ TEST(Menetek, TableRowsLineUpByCharacters) {
     }
 }
 
+// The descriptions of the passes, as the help shows them: every word of
+// each, and no line past 78 characters.
+TEST(Menetek, PassDescriptionsFitTheTerminal) {
+    const std::string sugo = menetleirasok();
+    std::istringstream be(sugo);
+    for (std::string s; std::getline(be, s);)
+        EXPECT_LE(
+            std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }),
+            78)
+            << s;
+    std::istringstream szavak(sugo);
+    std::string egybe;
+    for (std::string szo; szavak >> szo;)
+        egybe += szo + " ";
+    for (int k = 0; k < rendezesszam; k++)
+        EXPECT_NE(egybe.find(std::string(rendezescimek[k]) + ": " + menetleiras(k)), std::string::npos)
+            << rendezesnevek[k];
+}
+
 // ------------------------------------------------ what users type ----
 
 struct Ertekek {
