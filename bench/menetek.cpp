@@ -46,7 +46,6 @@ struct Allapot {
     int felretettertek = 0;
     bool felretettvolt = false; // whether anything was saved yet
 
-    int ertek(int hely) const { return hely == felretett ? felretettertek : tomb.at(static_cast<size_t>(hely - 1)); }
     void mozgat(const Mozgatas &m) {
         if (m.hova == felretett) {
             felretettertek = m.ertek;
