@@ -3,6 +3,7 @@
 // apart and how they rank, the classes a series fits, how figures are
 // written (table and both CSV forms), what the tools print from fixed
 // results, and how options are read. No clock runs here.
+#include "ido.h"
 #include "jelentes.h"
 #include "kapcsolok.h"
 
@@ -150,6 +151,20 @@ TEST(Statisztika, ClassesAreCalledFromThreeSizesOnAndOnlyWhenClear) {
     EXPECT_STREQ(osztaly({250, 500}, {1, 4}).nev, "");
     // A time not above zero has no relative error: too close to call.
     EXPECT_STREQ(osztaly({1, 2, 3}, {0.01, 0, 0.02}).nev, "?");
+}
+
+struct Adatsor {
+    int n, vart;
+};
+
+TEST(Meres, SmallSortsGetMoreDataSetsSoThatNoneIsLearnt) {
+    const Adatsor esetek[] = {
+        {1, 32768}, {2, 32768}, {10, 23304}, {30, 2416}, {100, 216}, {250, 40}, {500, 16}, {1000, 8}, {5000, 8},
+    };
+    for (const Adatsor &e : esetek) {
+        EXPECT_EQ(adatsorok(e.n), e.vart) << e.n;
+        EXPECT_EQ(adatsorok(e.n) % 8, 0) << e.n;
+    }
 }
 
 // -------------------------------------------------------- formatting ----
