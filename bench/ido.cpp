@@ -75,7 +75,7 @@ Minta minta(Pont &p) {
     auto kezd = std::chrono::steady_clock::now();
     void (*const rendezes)() = p.rendezes == ures ? semmi : rendezesek[p.rendezes];
     void (*const feltoltes)() = feltoltesek[p.alak];
-    const unsigned long keszletek = static_cast<unsigned long>(adatsorok(p.n));
+    const unsigned long keszletek = static_cast<unsigned long>(p.adatsorok ? p.adatsorok : adatsorok(p.n));
     elemszam = p.n;
     std::vector<clock_t> idok(static_cast<size_t>(p.hivas)), uresek(idok.size());
     for (size_t k = 0; k < idok.size(); k++) {

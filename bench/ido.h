@@ -18,7 +18,8 @@ struct Pont {
     int rendezes = 0; // index into the tables of rutinok.h, or ures
     int alak = 0;
     int n = 0;
-    unsigned mag = 1;            // the data sets are those of seeds mag, mag + 1, ... (adatsorok(n) of them)
+    unsigned mag = 1;            // the data sets are those of seeds mag, mag + 1, ...
+    int adatsorok = 0;           // ... this many of them; 0: adatsorok(n)
     long hivas = 0;              // calls of the routine in one sample, set by the calibration
     unsigned long kovetkezo = 0; // the data set the next call sorts, counted from mag
     std::vector<Minta> mintak;   // the samples taken

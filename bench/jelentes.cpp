@@ -58,11 +58,17 @@ std::string osszevetestablazat(const Osszevetes &o) {
     const std::vector<Helyezes> rang = rangsor(eredmenyek(o));
     std::string s = std::to_string(o.n) + " elem, alak: " + alakcimek[o.alak] + ", mag: " + std::to_string(o.mag) +
                     ", " + std::to_string(o.ismetles) + " ism\xC3\xA9tl\xC3\xA9s\n";
+    const std::string adat = o.adatsorok == 1
+                                 ? "mindig ugyanazt az adatsort rendezik (mag: " + std::to_string(o.mag) +
+                                       "), \xC3\xADgy a processzor meg is tanulhatja"
+                                 : "felv\xC3\xA1ltva " + csoportos(o.adatsorok) +
+                                       " k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort "
+                                       "rendeznek (magok: " +
+                                       magok(o.mag, o.adatsorok) + "), hogy a processzor egyiket se tanulhassa meg";
     s += tordelve("Id\xC5\x91: egy rendez\xC3\xA9s processzorideje, a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel "
-                  "m\xC3\xA9rve, friss adaton: a h\xC3\xADv\xC3\xA1sok felv\xC3\xA1ltva " +
-                      csoportos(o.adatsorok) +
-                      " k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort rendeznek (magok: " + magok(o.mag, o.adatsorok) +
-                      "), hogy a processzor egyiket se tanulhassa meg. Az \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok "
+                  "m\xC3\xA9rve; a h\xC3\xADv\xC3\xA1sok " +
+                      adat +
+                      ". Az \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok "
                       "\xC3\xA9s a mozgat\xC3\xA1sok sz\xC3\xA1ma a mag " +
                       std::to_string(o.mag) + " adatsor\xC3\xA1ra vonatkozik.",
                   sorhossz) +

@@ -26,6 +26,9 @@ const std::vector<Kapcsolo> kapcsolok = {
     {"--mintaido", "MS", "a mintaid\xC5\x91",
      "egy ism\xC3\xA9tl\xC3\xA9sben legal\xC3\xA1"
      "bb ennyi ms rendez\xC3\xA9s, legfeljebb 10000 (alapb\xC3\xB3l 6)"},
+    {"--adatsorok", "M", "az adatsorok sz\xC3\xA1ma",
+     "h\xC3\xA1ny k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort rendezzenek felv\xC3\xA1ltva a h\xC3\xADv\xC3\xA1sok, "
+     "1 \xE2\x80\xA6 32768 (alapb\xC3\xB3l az elemsz\xC3\xA1mt\xC3\xB3l f\xC3\xBCgg); 1: mindig ugyanazt"},
     {"--csv", nullptr, "",
      "t\xC3\xA1"
      "bl\xC3\xA1zat helyett CSV: vessz\xC5\x91, tizedespont"},
@@ -85,6 +88,7 @@ int main(int argc, char **argv) {
         return hibauzenet(program, hiba);
     int n = 5000, alak = 0, kimenet = 0; // kimenet: 0 table, 1 CSV, 2 Hungarian CSV
     unsigned mag = 1;
+    int keszletek = 0; // data sets; 0: as many as adatsorok(n)
     Modszer modszer;
     bool segitseg = false;
     for (const Megadott &m : megadott) {
@@ -105,6 +109,8 @@ int main(int argc, char **argv) {
             mag = static_cast<unsigned>(v);
         else if (m.nev == "--ismetles" && (jo = egesz(k, m.ertek, 1, 100, v, hiba)))
             modszer.ismetles = static_cast<int>(v);
+        else if (m.nev == "--adatsorok" && (jo = egesz(k, m.ertek, 1, 32768, v, hiba)))
+            keszletek = static_cast<int>(v);
         if (!jo)
             return hibauzenet(program, hiba);
     }
@@ -122,6 +128,7 @@ int main(int argc, char **argv) {
         pontok[static_cast<size_t>(r)].alak = alak;
         pontok[static_cast<size_t>(r)].n = n;
         pontok[static_cast<size_t>(r)].mag = mag;
+        pontok[static_cast<size_t>(r)].adatsorok = keszletek;
     }
     merd(pontok, modszer);
 
@@ -129,7 +136,7 @@ int main(int argc, char **argv) {
     o.n = n;
     o.alak = alak;
     o.mag = mag;
-    o.adatsorok = adatsorok(n);
+    o.adatsorok = keszletek ? keszletek : adatsorok(n);
     o.ismetles = modszer.ismetles;
     for (int r = 0; r < rendezesszam; r++)
         o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});

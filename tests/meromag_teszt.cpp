@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -297,9 +298,20 @@ TEST(Jelentes, ComparisonTableRanksWithTiesAndShowsRatiosAndBounds) {
     for (size_t i = 0; i < vart.size(); i++)
         EXPECT_EQ(sorok[fejlec + 1 + i], vart[i]);
     EXPECT_EQ(sorok[0], "100 elem, alak: cs\xC3\xB6kken\xC5\x91, mag: 7, 9 ism\xC3\xA9tl\xC3\xA9s");
-    EXPECT_NE(t.find("(magok: 7 \xE2\x80\xA6 222)"), std::string::npos) << t;
+    std::string egysorban = t;
+    std::replace(egysorban.begin(), egysorban.end(), '\n', ' ');
+    EXPECT_NE(egysorban.find("(magok: 7 \xE2\x80\xA6 222)"), std::string::npos) << t;
     EXPECT_NE(t.find("Holtverseny"), std::string::npos) << t;
     EXPECT_NE(t.find("A < jel"), std::string::npos) << t;
+}
+
+TEST(Jelentes, ComparisonTableSaysWhenTheTimesSortedOneDataSetOverAndOver) {
+    Osszevetes o = osszevetes();
+    o.adatsorok = 1;
+    std::string t = osszevetestablazat(o);
+    std::replace(t.begin(), t.end(), '\n', ' '); // the notes break their lines anywhere
+    EXPECT_NE(t.find("mindig ugyanazt az adatsort rendezik (mag: 7)"), std::string::npos) << t;
+    EXPECT_EQ(t.find("magok:"), std::string::npos) << t;
 }
 
 std::vector<Meresipont> meresipontok(const std::vector<int> &meretek) {

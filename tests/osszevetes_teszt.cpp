@@ -328,9 +328,24 @@ TEST(Osszevetes, RepeatedRunsKeepTheOrderOfSortsTheyTellApart) {
 TEST(Osszevetes, TableSaysWhatTheTimesWereTakenOn) {
     Eredmeny e = futtat({"--elemszam", "250", "--mag", "5", "--ismetles", "1", "--mintaido", "1"});
     ASSERT_EQ(e.kilepes, 0) << e.hiba;
-    EXPECT_NE(e.ki.find("(magok: 5 \xE2\x80\xA6 44)"), std::string::npos) << e.ki;
-    EXPECT_NE(e.ki.find("a mag 5 adatsor\xC3\xA1ra"), std::string::npos) << e.ki;
+    std::string egysorban = e.ki; // the notes break their lines anywhere
+    std::replace(egysorban.begin(), egysorban.end(), '\n', ' ');
+    EXPECT_NE(egysorban.find("(magok: 5 \xE2\x80\xA6 44)"), std::string::npos) << e.ki;
+    EXPECT_NE(egysorban.find("a mag 5 adatsor\xC3\xA1ra"), std::string::npos) << e.ki;
     EXPECT_NE(e.ki.find("Holtverseny"), std::string::npos) << e.ki;
+}
+
+// --adatsorok chooses how many data sets the calls take in turn; the rows
+// say so, and the counts stay those of the seed itself.
+TEST(Osszevetes, DataSetsForTheTimesCanBeChosen) {
+    std::vector<std::string> k = csvkapcsolok(40, "veletlen", 9);
+    Eredmeny alap = futtat(k);
+    k.insert(k.end() - 1, {"--adatsorok", "1"});
+    Eredmeny egy = futtat(k);
+    ASSERT_EQ(egy.kilepes, 0) << egy.hiba;
+    for (Sor &s : csv(egy.ki))
+        EXPECT_EQ(s["adatsorok"], "1");
+    EXPECT_EQ(szamoszlopok(egy.ki), szamoszlopok(alap.ki));
 }
 
 // The Hungarian spreadsheet form: byte order mark, semicolons, decimal
@@ -413,6 +428,7 @@ INSTANTIATE_TEST_SUITE_P(Osszevetes, RosszKapcsolo,
                                            Hibaseset{{"--elemszam", ""}, "\xE2\x80\x9E\xE2\x80\x9D"}, // empty, quoted
                                            Hibaseset{{""}, "\xE2\x80\x9E\xE2\x80\x9D"},               // empty argument
                                            Hibaseset{{"--alak", "kor"}, "kor"},                       // unknown shape
+                                           Hibaseset{{"--adatsorok", "0"}, "--adatsorok"},            // out of range
                                            Hibaseset{{"--csv=igen"}, "--csv"})); // a flag given a value
 
 TEST(Osszevetes, HelpGoesToStandardOutputAndExitsZero) {
