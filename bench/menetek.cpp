@@ -6,6 +6,8 @@
 // users type.
 #include "menetek.h"
 
+#include "kapcsolok.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -148,53 +150,33 @@ std::vector<Menet> menetek(const Lefutas &f) {
 
 namespace {
 
-// Characters on the screen, not bytes: a UTF-8 continuation byte adds none.
-size_t szelesseg(const std::string &s) {
-    return static_cast<size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-std::string balra(const std::string &s, size_t szeles) {
-    return s + std::string(szeles > szelesseg(s) ? szeles - szelesseg(s) : 0, ' ');
-}
-
 std::string jobbra(const std::string &s, size_t szeles) {
     return std::string(szeles > szelesseg(s) ? szeles - szelesseg(s) : 0, ' ') + s;
 }
 
-// A line without the spaces that padding left at its end.
-std::string sor(std::string s) {
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s + "\n";
+std::string mindcsere(std::string s, const std::string &mit, const std::string &mire) {
+    for (size_t i = s.find(mit); i != std::string::npos; i = s.find(mit, i + mire.size()))
+        s.replace(i, mit.size(), mire);
+    return s;
 }
 
-// The words of `szoveg` after `eleje`, in lines of at most `szeles`
-// characters, the later ones indented as far as `eleje` reaches. A formula
-// stays on one line: no break next to a − or +.
-std::string tordelve(const std::string &eleje, const std::string &szoveg, size_t szeles) {
-    std::vector<std::string> egysegek;
-    bool muveleti = false; // the word before was a − or +
-    for (size_t i = 0; i < szoveg.size();) {
-        const size_t vege = std::min(szoveg.find(' ', i), szoveg.size());
-        const std::string szo = szoveg.substr(i, vege - i);
-        const bool jel = szo == "−" || szo == "+";
-        if ((jel || muveleti) && !egysegek.empty())
-            egysegek.back() += " " + szo;
-        else
-            egysegek.push_back(szo);
-        muveleti = jel;
+// A paragraph after `eleje`, in lines of at most `szeles` characters, the
+// later ones indented as far as `eleje` reaches. A formula such as
+// n − k + 1 stays on one line: its spaces are no-break ones while the
+// paragraph is broken.
+std::string bekezdes(const std::string &eleje, const std::string &szoveg, size_t szeles) {
+    const std::string kotott = "\xC2\xA0"; // U+00A0, no break
+    std::string egyben = szoveg;
+    for (const char *jel : {"−", "+"})
+        egyben = mindcsere(egyben, std::string(" ") + jel + " ", kotott + jel + kotott);
+    const std::string sorok = tordelve(egyben, szeles - szelesseg(eleje) - 1);
+    std::string ki;
+    for (size_t i = 0; i < sorok.size();) {
+        const size_t vege = sorok.find('\n', i);
+        ki += (i ? std::string(szelesseg(eleje), ' ') : eleje) + " " + sorok.substr(i, vege - i + 1);
         i = vege + 1;
     }
-    const std::string behuzas(szelesseg(eleje), ' ');
-    std::string ki, most = eleje;
-    for (size_t i = 0; i < egysegek.size(); i++) {
-        if (i > 0 && szelesseg(most) + 1 + szelesseg(egysegek[i]) > szeles) {
-            ki += sor(most);
-            most = behuzas;
-        }
-        most += " " + egysegek[i];
-    }
-    return ki + sor(most);
+    return mindcsere(ki, kotott, " ");
 }
 
 // The width of a value in its cell: the widest value, or a position
@@ -213,10 +195,20 @@ std::string cella(const std::string &ertek, size_t w, bool jelolt) {
     return (jelolt ? "[" : " ") + jobbra(ertek, w) + (jelolt ? "]" : " ");
 }
 
+// The array as one table cell, its values in cells of equal width.
 std::string tombsor(const std::vector<int> &tomb, size_t w, const std::vector<bool> &jelolt) {
     std::string ki;
     for (size_t i = 0; i < tomb.size(); i++)
         ki += (i ? " " : "") + cella(std::to_string(tomb[i]), w, !jelolt.empty() && jelolt[i]);
+    return ki;
+}
+
+// The positions 1 .. n over the array's cells, each number's last digit
+// above its values' last.
+std::string helysor(size_t n, size_t w) {
+    std::string ki;
+    for (size_t i = 1; i <= n; i++)
+        ki += (i > 1 ? " " : "") + jobbra(std::to_string(i), w + 1) + " ";
     return ki;
 }
 
@@ -233,7 +225,7 @@ const size_t sorhossz = 78; // where the descriptions break
 std::string fejlec(const Lefutas &f) {
     const std::string cim = std::string(rendezescimek[f.rendezes]) + ", " + std::to_string(f.adatok.size()) + " elem";
     if (f.adatok.size() >= 2)
-        return cim + "\n" + tordelve("Menet:", menetleiras(f.rendezes), sorhossz);
+        return cim + "\n" + bekezdes("Menet:", menetleiras(f.rendezes), sorhossz);
     return cim + (f.adatok.empty() ? "" : ": " + felsorolas(f.adatok)) + "\n" +
            "Egy menet sincs: " + (f.adatok.empty() ? "üres tömbön" : "egyetlen elemen") +
            " nincs mit rendezni, nincs egyetlen összehasonlítás vagy mozgatás sem.\n";
@@ -247,7 +239,7 @@ const char mozgatasszo[] = "mozgatás";
 std::string menetleirasok() {
     std::string ki;
     for (int k = 0; k < rendezesszam; k++)
-        ki += "  " + std::string(rendezescimek[k]) + ":\n" + tordelve("   ", menetleiras(k), sorhossz);
+        ki += "  " + std::string(rendezescimek[k]) + ":\n" + bekezdes("   ", menetleiras(k), sorhossz);
     return ki;
 }
 
@@ -259,27 +251,20 @@ std::string menettablazat(const Lefutas &f) {
         return ki;
     const std::vector<Menet> m = menetek(f);
     const size_t w = cellaszelesseg(f.adatok);
-    const std::string kezdet = "kezdet", osszesen = "összesen";
-    size_t cimke = std::max(szelesseg(kezdet), szelesseg(osszesen));
-    cimke = std::max(cimke, szelesseg(std::to_string(m.size()) + "."));
-    const size_t wo = szelesseg(osszehasonlitasszo), wm = szelesseg(mozgatasszo);
-
-    std::string fej = balra("menet", cimke);
-    for (size_t i = 1; i <= f.adatok.size(); i++)
-        fej += " " + jobbra(std::to_string(i), w + 1) + " ";
-    ki += "\n" + sor(fej + "  " + osszehasonlitasszo + "  " + mozgatasszo);
-    ki += sor(balra(kezdet, cimke) + " " + tombsor(f.adatok, w, {}));
+    std::vector<std::vector<std::string>> sorok = {
+        {"menet", helysor(f.adatok.size(), w), osszehasonlitasszo, mozgatasszo},
+        {"kezdet", tombsor(f.adatok, w, {})},
+    };
     long long o = 0, mo = 0;
     for (size_t k = 0; k < m.size(); k++) {
-        ki += sor(balra(std::to_string(k + 1) + ".", cimke) + " " + tombsor(m[k].tomb, w, m[k].mozgatott) + "  " +
-                  jobbra(std::to_string(m[k].osszehasonlitas), wo) + "  " + jobbra(std::to_string(m[k].mozgatas), wm));
+        sorok.push_back({std::to_string(k + 1) + ".", tombsor(m[k].tomb, w, m[k].mozgatott),
+                         std::to_string(m[k].osszehasonlitas), std::to_string(m[k].mozgatas)});
         o += m[k].osszehasonlitas;
         mo += m[k].mozgatas;
     }
-    const size_t tombszeles = f.adatok.size() * (w + 3) - 1;
-    ki += sor(balra(osszesen, cimke) + " " + std::string(tombszeles, ' ') + "  " + jobbra(std::to_string(o), wo) +
-              "  " + jobbra(std::to_string(mo), wm));
-    return ki + "[ ]: a tömb azon helyei, ahová a menetben mozgatás írt.\n";
+    sorok.push_back({"összesen", "", std::to_string(o), std::to_string(mo)});
+    return ki + "\n" + tablazat(sorok, {false, false, true, true}) +
+           "[ ]: a tömb azon helyei, ahová a menetben mozgatás írt.\n";
 }
 
 // ------------------------------------------------------ the step list ----
@@ -292,68 +277,51 @@ std::string lepeslista(const Lefutas &f) {
     std::string ki = fejlec(f);
     if (f.lepesek.empty())
         return ki;
-    // The columns of a step: number, kind, places, values, then the result
-    // of a comparison or the array after a move.
-    struct Oszlopok {
-        std::string szam, fajta, helyek, ertekek, utana;
-    };
-    std::vector<Oszlopok> sorok;
+    // A step's columns: number, kind, places, values, then the result of a
+    // comparison or the array after a move. The first row, the input, puts
+    // its label where the numbers go, so that they stand indented under
+    // their pass.
     const size_t w = cellaszelesseg(f.adatok);
     const std::string felretettszo = felretettnev(f.rendezes);
+    std::vector<std::vector<std::string>> sorok = {{"kezdet", "", "", "", tombsor(f.adatok, w, {})}};
     Allapot a{f.adatok};
+    long long o = 0;
     for (size_t i = 0; i < f.lepesek.size(); i++) {
         const Lepes &l = f.lepesek[i];
-        Oszlopok s;
-        s.szam = std::to_string(i + 1) + ".";
+        const std::string szam = std::to_string(i + 1) + ".";
         if (l.osszehasonlitas) {
-            s.fajta = osszehasonlitasszo;
-            s.helyek = helynev(f.rendezes, l.o.hely_a) + " " + l.o.jel + " " + helynev(f.rendezes, l.o.hely_b);
-            s.ertekek = std::to_string(l.o.ertek_a) + " " + l.o.jel + " " + std::to_string(l.o.ertek_b);
-            s.utana = l.o.eredmeny ? "igaz" : "hamis";
-        } else {
-            a.mozgat(l.m);
-            std::vector<bool> jelolt(f.adatok.size());
-            if (l.m.hova != felretett)
-                jelolt.at(static_cast<size_t>(l.m.hova - 1)) = true;
-            s.fajta = mozgatasszo;
-            s.helyek = helynev(f.rendezes, l.m.honnan) + " → " + helynev(f.rendezes, l.m.hova);
-            s.ertekek = std::to_string(l.m.ertek);
-            s.utana = tombsor(a.tomb, w, jelolt);
-            if (a.felretettvolt)
-                s.utana +=
-                    "   " + felretettszo + " = " + cella(std::to_string(a.felretettertek), w, l.m.hova == felretett);
+            o++;
+            sorok.push_back({szam, osszehasonlitasszo,
+                             helynev(f.rendezes, l.o.hely_a) + " " + l.o.jel + " " + helynev(f.rendezes, l.o.hely_b),
+                             std::to_string(l.o.ertek_a) + " " + l.o.jel + " " + std::to_string(l.o.ertek_b),
+                             l.o.eredmeny ? "igaz" : "hamis"});
+            continue;
         }
-        sorok.push_back(s);
+        a.mozgat(l.m);
+        std::vector<bool> jelolt(f.adatok.size());
+        if (l.m.hova != felretett)
+            jelolt.at(static_cast<size_t>(l.m.hova - 1)) = true;
+        sorok.push_back({szam, mozgatasszo, helynev(f.rendezes, l.m.honnan) + " → " + helynev(f.rendezes, l.m.hova),
+                         std::to_string(l.m.ertek),
+                         tombsor(a.tomb, w, jelolt) + "   " + felretettszo + " = " +
+                             cella(std::to_string(a.felretettertek), w, l.m.hova == felretett)});
     }
-    size_t ws = 0, wf = 0, wh = 0, we = 0;
-    for (const Oszlopok &s : sorok) {
-        ws = std::max(ws, szelesseg(s.szam));
-        wf = std::max(wf, szelesseg(s.fajta));
-        wh = std::max(wh, szelesseg(s.helyek));
-        we = std::max(we, szelesseg(s.ertekek));
-    }
-    const std::string behuzas = "   ";                                        // steps stand under their pass
-    const size_t elotte = behuzas.size() + ws + 1 + wf + 2 + wh + 2 + we + 2; // where the array column starts
-    ki += "\n" + sor(balra("kezdet", elotte) + tombsor(f.adatok, w, {}));
-    for (size_t i = 0; i < sorok.size(); i++) {
+    const std::string tabla = tablazat(sorok, {true, false, false, false, false});
+    size_t eleje = tabla.find('\n') + 1;
+    ki += "\n" + tabla.substr(0, eleje);
+    for (size_t i = 0; i < f.lepesek.size(); i++) {
         if (i == 0 || f.menet[i] != f.menet[i - 1])
             ki += std::to_string(f.menet[i]) + ". menet\n";
-        const Oszlopok &s = sorok[i];
-        ki += sor(behuzas + jobbra(s.szam, ws) + " " + balra(s.fajta, wf) + "  " + balra(s.helyek, wh) + "  " +
-                  balra(s.ertekek, we) + "  " + s.utana);
+        const size_t vege = tabla.find('\n', eleje) + 1;
+        ki += tabla.substr(eleje, vege - eleje);
+        eleje = vege;
     }
-    long long o = 0;
-    for (const Lepes &l : f.lepesek)
-        o += l.osszehasonlitas;
     const long long mo = static_cast<long long>(f.lepesek.size()) - o;
     return ki + "Összesen: " + std::to_string(o) + " " + osszehasonlitasszo + ", " + std::to_string(mo) + " " +
            mozgatasszo + ".\n[ ]: ahová a mozgatás írt.\n";
 }
 
 // ------------------------------------------------------------- the CSV ----
-
-const char csvfejlec[] =
-    "rendezes,sorszam,muvelet,menet,bal_hely,bal_ertek,jel,jobb_hely,jobb_ertek,eredmeny,honnan,hova,ertek\n";
 
 namespace {
 
@@ -363,81 +331,64 @@ std::string csvhely(int rendezes, int hely) {
 
 } // namespace
 
-std::string csvsorok(const Lefutas &f) {
-    std::string ki;
-    for (size_t i = 0; i < f.lepesek.size(); i++) {
-        const Lepes &l = f.lepesek[i];
-        ki += std::string(rendezesnevek[f.rendezes]) + "," + std::to_string(i + 1) + "," +
-              (l.osszehasonlitas ? "osszehasonlitas" : "mozgatas") + "," + std::to_string(f.menet[i]) + ",";
-        if (l.osszehasonlitas)
-            ki += csvhely(f.rendezes, l.o.hely_a) + "," + std::to_string(l.o.ertek_a) + "," + l.o.jel + "," +
-                  csvhely(f.rendezes, l.o.hely_b) + "," + std::to_string(l.o.ertek_b) + "," +
-                  (l.o.eredmeny ? "1" : "0") + ",,,\n";
-        else
-            ki += ",,,,,," + csvhely(f.rendezes, l.m.honnan) + "," + csvhely(f.rendezes, l.m.hova) + "," +
-                  std::to_string(l.m.ertek) + "\n";
-    }
-    return ki;
+std::string lepescsv(const std::vector<Lefutas> &futasok, Forma forma) {
+    const bool hu = forma == Forma::magyar;
+    std::vector<std::vector<std::string>> sorok;
+    if (hu)
+        sorok.push_back({"Rendezés", "Sorszám", "Művelet", "Menet", "Bal hely", "Bal érték", "Jel", "Jobb hely",
+                         "Jobb érték", "Eredmény", "Honnan", "Hová", "Érték"});
+    else
+        sorok.push_back({"rendezes", "sorszam", "muvelet", "menet", "bal_hely", "bal_ertek", "jel", "jobb_hely",
+                         "jobb_ertek", "eredmeny", "honnan", "hova", "ertek"});
+    for (const Lefutas &f : futasok)
+        for (size_t i = 0; i < f.lepesek.size(); i++) {
+            const Lepes &l = f.lepesek[i];
+            std::vector<std::string> s = {
+                hu ? rendezescimek[f.rendezes] : rendezesnevek[f.rendezes], std::to_string(i + 1),
+                l.osszehasonlitas ? (hu ? osszehasonlitasszo : "osszehasonlitas") : (hu ? mozgatasszo : "mozgatas"),
+                std::to_string(f.menet[i])};
+            if (l.osszehasonlitas)
+                s.insert(s.end(), {csvhely(f.rendezes, l.o.hely_a), std::to_string(l.o.ertek_a), l.o.jel,
+                                   csvhely(f.rendezes, l.o.hely_b), std::to_string(l.o.ertek_b),
+                                   l.o.eredmeny ? "1" : "0", "", "", ""});
+            else
+                s.insert(s.end(), {"", "", "", "", "", "", csvhely(f.rendezes, l.m.honnan),
+                                   csvhely(f.rendezes, l.m.hova), std::to_string(l.m.ertek)});
+            sorok.push_back(s);
+        }
+    return csv(sorok, forma);
 }
 
 // ------------------------------------------------ what users type ----
 
-namespace {
-
-bool szokoz(char c) { return c == ' ' || c == '\t'; }
-
-std::string idezve(const std::string &s) { return "„" + s + "”"; }
-
-} // namespace
-
-bool ertekek(const std::string &szoveg, std::vector<int> &ide, std::string &hiba) {
+bool ertekek(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba) {
     std::vector<std::string> elemek;
     for (size_t eleje = 0;;) {
-        size_t vege = szoveg.find(',', eleje);
+        const size_t vege = szoveg.find(',', eleje);
         elemek.push_back(szoveg.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje));
         if (vege == std::string::npos)
             break;
         eleje = vege + 1;
     }
     if (elemek.size() > static_cast<size_t>(legtobbertek)) {
-        hiba = "az adatok (--adatok) legfeljebb " + std::to_string(legtobbertek) + " számból állhatnak, ez " +
-               std::to_string(elemek.size());
+        hiba = std::string(k.megnevezes) + " (" + k.nev + ") legfeljebb " + std::to_string(legtobbertek) +
+               " számból állhatnak, ez " + std::to_string(elemek.size());
         return false;
     }
     std::vector<int> v;
     for (size_t i = 0; i < elemek.size(); i++) {
         const std::string &e = elemek[i];
-        const std::string hanyadik = "az adatok (--adatok) " + std::to_string(i + 1) + ". eleme ";
-        size_t eleje = 0, vege = e.size();
-        while (eleje < vege && szokoz(e[eleje]))
-            eleje++;
-        while (vege > eleje && szokoz(e[vege - 1]))
-            vege--;
-        if (eleje == vege) {
-            hiba = hanyadik + "üres: " + idezve(szoveg);
+        const size_t eleje = e.find_first_not_of(" \t");
+        // The item named as the option's own message would name the option.
+        const std::string megnevezes = std::string(k.megnevezes) + " " + std::to_string(i + 1) + ". eleme";
+        const Kapcsolo elem = {k.nev, k.ertek, megnevezes.c_str(), k.sugo};
+        if (eleje == std::string::npos) {
+            hiba = megnevezes + " (" + k.nev + ") üres: " + idezve(szoveg);
             return false;
         }
-        size_t j = eleje;
-        const bool negativ = e[j] == '-';
-        if (e[j] == '-' || e[j] == '+')
-            j++;
         long long ertek = 0;
-        bool szam = j < vege;
-        for (; j < vege && szam; j++) {
-            szam = e[j] >= '0' && e[j] <= '9';
-            ertek = std::min(ertek * 10 + (e[j] - '0'), 10LL * INT_MAX);
-        }
-        if (!szam) {
-            hiba = hanyadik + "nem egész szám: " + idezve(e);
+        if (!egesz(elem, e.substr(eleje, e.find_last_not_of(" \t") + 1 - eleje), INT_MIN, INT_MAX, ertek, hiba))
             return false;
-        }
-        if (negativ)
-            ertek = -ertek;
-        if (ertek < INT_MIN || ertek > INT_MAX) {
-            hiba = hanyadik + "kívül esik a " + std::to_string(INT_MIN) + " … " + std::to_string(INT_MAX) +
-                   " tartományon: " + idezve(e);
-            return false;
-        }
         v.push_back(static_cast<int>(ertek));
     }
     ide = v;

@@ -25,6 +25,8 @@
 // improved bubble sort); with fewer than two elements there is none.
 #pragma once
 
+#include "formazas.h"
+#include "kapcsolok.h"
 #include "szamlalas.h"
 
 #include <string>
@@ -85,22 +87,27 @@ std::string menettablazat(const Lefutas &f);
 // it, the place written [in brackets].
 std::string lepeslista(const Lefutas &f);
 
-// One CSV row per step, and the header line that goes before the first row.
-extern const char csvfejlec[];
-std::string csvsorok(const Lefutas &f);
+// The header, then one CSV row per step of each run in turn: the routine's
+// name, the step's number in its run, its kind and pass, a comparison's
+// places, values, operator and result (1 or 0), a move's places and value.
+// A place is a position (3) or the saved value's name in the sort (seged,
+// y). The Hungarian form has a Hungarian header, and the sort's and the
+// step's kind in Hungarian words.
+std::string lepescsv(const std::vector<Lefutas> &futasok, Forma forma);
 
 // A place as the texts name it: "r[3]", or the saved value's name in the
-// sort ("seged", "y"); in the CSV the position alone: "3".
+// sort ("seged", "y").
 std::string helynev(int rendezes, int hely);
 
 // -------------------------------------------------- what users type ----
 
 const int legtobbertek = 50; // values a table on the board still holds
 
-// "5,3,-8": whole numbers in the int range, comma separated, spaces around
-// them allowed, 1 .. legtobbertek of them. False with the reason in `hiba`
-// (Hungarian, naming the item) when the text is not such a list.
-bool ertekek(const std::string &szoveg, std::vector<int> &ide, std::string &hiba);
+// "5,3,-8", the value of option k: whole numbers in the int range, comma
+// separated, spaces around them allowed, 1 .. legtobbertek of them. False
+// with the line in `hiba` (Hungarian, naming the option and the item) when
+// the text is not such a list.
+bool ertekek(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba);
 
 // The sort a name means: its routine name (buborek) or its Hungarian name
 // (buborekos, Javított buborékos), in any case, with or without accents,

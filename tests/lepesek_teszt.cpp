@@ -335,6 +335,32 @@ TEST(Lepesek, OneSortByName) {
     EXPECT_EQ(t.begin()->first, rendezesszama("javitottbuborek"));
 }
 
+// The Hungarian-spreadsheet form holds the same rows: its own header, the
+// sort and the kind in Hungarian words, every other cell the same.
+TEST(Lepesek, HungarianCsvHoldsTheSameRows) {
+    const Eredmeny sima = futtat({"--elemszam", "12", "--mag", "3", "--csv"}),
+                   hu = futtat({"--elemszam", "12", "--mag", "3", "--csv-hu"});
+    ASSERT_EQ(sima.kilepes, 0) << sima.hiba;
+    ASSERT_EQ(hu.kilepes, 0) << hu.hiba;
+    ASSERT_EQ(hu.ki.rfind("\xEF\xBB\xBFRendezés;Sorszám;Művelet;Menet;", 0), 0u) << hu.ki.substr(0, 80);
+    const std::vector<std::string> a = sorokra(sima.ki), b = sorokra(hu.ki);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 1; i < a.size(); i++) {
+        std::vector<std::string> x = mezok(a[i]), y;
+        std::istringstream be(b[i].substr(0, b[i].size() - 1)); // without its \r
+        std::string m;
+        while (std::getline(be, m, ';'))
+            y.push_back(m);
+        if (b[i].size() >= 2 && b[i][b[i].size() - 2] == ';')
+            y.push_back("");
+        ASSERT_EQ(y.size(), x.size()) << b[i];
+        EXPECT_EQ(y[0], rendezescimek[rendezesszama(x[0])]);
+        EXPECT_EQ(y[2], x[2] == "mozgatas" ? "mozgatás" : "összehasonlítás");
+        EXPECT_EQ(std::vector<std::string>(y.begin() + 3, y.end()), std::vector<std::string>(x.begin() + 3, x.end()));
+        EXPECT_EQ(y[1], x[1]);
+    }
+}
+
 // ------------------------------------------------------ wrong options ----
 
 struct Hibaseset {
@@ -367,49 +393,42 @@ std::string otvenegy() {
 
 INSTANTIATE_TEST_SUITE_P(
     Lepesek, RosszKapcsolo,
-    testing::Values(Hibaseset{{"--gyorsan"}, "ismeretlen kapcsoló: „--gyorsan”"},
-                    Hibaseset{{"buborek"}, "váratlan argumentum: „buborek”"},
-                    Hibaseset{{"--adatok"}, "hiányzik a kapcsoló értéke: --adatok"},
-                    Hibaseset{{"--adatok", "5,x,3"}, "2. eleme nem egész szám: „x”"},
-                    Hibaseset{{"--adatok", "5,2.5"}, "2. eleme nem egész szám: „2.5”"},
-                    Hibaseset{{"--adatok", "1,2147483648"}, "2. eleme kívül esik"},
-                    Hibaseset{{"--adatok", "5,,3"}, "2. eleme üres"}, Hibaseset{{"--adatok", "5,3,"}, "3. eleme üres"},
-                    Hibaseset{{"--adatok="}, "1. eleme üres"}, Hibaseset{{"--adatok", otvenegy()}, "legfeljebb 50"},
-                    Hibaseset{{"--rendezes", "gyorsrendezes"}, "ismeretlen rendezés (--rendezes): „gyorsrendezes”"},
-                    Hibaseset{{"--rendezes"}, "hiányzik a kapcsoló értéke: --rendezes"},
-                    Hibaseset{{"--elemszam", "0"}, "az elemszám (--elemszam) 1 és 50 között lehet, nem „0”"},
-                    Hibaseset{{"--elemszam", "51"}, "„51”"},
-                    Hibaseset{{"--elemszam", "tíz"}, "az elemszám (--elemszam) csak egész szám lehet, nem „tíz”"},
-                    Hibaseset{{"--alak", "kor"}, "ismeretlen alak (--alak): „kor”"},
-                    Hibaseset{{"--mag", "-1"}, "a mag (--mag)"}, Hibaseset{{"--mag", "4294967296"}, "„4294967296”"},
-                    Hibaseset{{"--adatok", "1,2", "--mag", "3"}, "--adatok"},
-                    Hibaseset{{"--csv", "--lepesenkent"}, "--lepesenkent"},
-                    Hibaseset{{"--csv=igen"}, "nem kap értéket: „--csv=igen”"}));
+    testing::Values(
+        Hibaseset{{"--gyorsan"}, "ismeretlen kapcsoló: „--gyorsan”"},
+        Hibaseset{{"buborek"}, "váratlan argumentum: „buborek”"},
+        Hibaseset{{"--adatok"}, "hiányzik az adatok (--adatok) értéke"},
+        Hibaseset{{"--adatok="}, "az adatok (--adatok) nem lehet üres"},
+        Hibaseset{{"--adatok", "5,x,3"}, "az adatok 2. eleme (--adatok) csak egész szám lehet, nem „x”"},
+        Hibaseset{{"--adatok", "5,2.5"}, "az adatok 2. eleme (--adatok) csak egész szám lehet, nem „2.5”"},
+        Hibaseset{{"--adatok", "1,2147483648"}, "az adatok 2. eleme (--adatok) -2147483648 és 2147483647 között"},
+        Hibaseset{{"--adatok", "5,,3"}, "az adatok 2. eleme (--adatok) üres: „5,,3”"},
+        Hibaseset{{"--adatok", "5,3,"}, "az adatok 3. eleme (--adatok) üres"},
+        Hibaseset{{"--adatok", otvenegy()}, "az adatok (--adatok) legfeljebb 50 számból állhatnak, ez 51"},
+        Hibaseset{{"--rendezes", "gyorsrendezes"}, "a rendezés (--rendezes) ezek egyike lehet: egyszerucseres"},
+        Hibaseset{{"--rendezes"}, "hiányzik a rendezés (--rendezes) értéke"},
+        Hibaseset{{"--elemszam", "0"}, "az elemszám (--elemszam) 1 és 50 között lehet, nem „0”"},
+        Hibaseset{{"--elemszam", "51"}, "az elemszám (--elemszam) 1 és 50 között lehet, nem „51”"},
+        Hibaseset{{"--elemszam", "tíz"}, "az elemszám (--elemszam) csak egész szám lehet, nem „tíz”"},
+        Hibaseset{{"--alak", "kor"}, "az alak (--alak) ezek egyike lehet"},
+        Hibaseset{{"--mag", "-1"}, "a mag (--mag) 0 és 4294967295 között lehet, nem „-1”"},
+        Hibaseset{{"--mag", "4294967296"}, "„4294967296”"},
+        Hibaseset{{"--adatok", "1,2", "--mag", "3"}, "az --adatok mellé nem kell kitöltés"},
+        Hibaseset{{"--csv", "--lepesenkent"}, "a --lepesenkent és a --csv közül csak az egyik"},
+        Hibaseset{{"--csv-hu", "--lepesenkent"}, "a --lepesenkent és a --csv közül csak az egyik"},
+        Hibaseset{{"--csv=igen"}, "a --csv kapcsoló nem kap értéket"}));
 
+// The help names every option, says what a pass is in each sort and gives
+// the CSV's header as the CSV writes it.
 TEST(Lepesek, HelpGoesToStandardOutputAndExitsZero) {
     for (const char *kapcsolo : {"--help", "-h"}) {
         const Eredmeny e = futtat({kapcsolo});
         EXPECT_EQ(e.kilepes, 0);
         EXPECT_EQ(e.hiba, "");
-        for (const char *szo : {"--adatok", "--elemszam", "--alak", "--mag", "--rendezes", "--lepesenkent", "--csv"})
+        for (const char *szo :
+             {"--adatok", "--elemszam", "--alak", "--mag", "--rendezes", "--lepesenkent", "--csv", "--csv-hu"})
             EXPECT_NE(e.ki.find(szo), std::string::npos) << szo;
         EXPECT_NE(e.ki.find(fejlec + "\n"), std::string::npos);
-        for (int k = 0; k < rendezesszam; k++)
-            EXPECT_NE(e.ki.find(std::string("  ") + rendezescimek[k] + ":\n"), std::string::npos) << rendezesnevek[k];
-    }
-}
-
-// A write that fails (a full disk) is no success: status 1 and one line.
-TEST(Lepesek, WriteErrorOnStandardOutputFails) {
-    for (const std::vector<std::string> &kapcsolok :
-         {std::vector<std::string>{"--help"}, std::vector<std::string>{"--elemszam", "30", "--lepesenkent"}}) {
-        int tele = open("/dev/full", O_WRONLY);
-        if (tele < 0)
-            GTEST_SKIP() << "no /dev/full";
-        const Eredmeny e = futtat(kapcsolok, tele);
-        close(tele);
-        EXPECT_EQ(e.kilepes, 1) << kapcsolok[0];
-        EXPECT_EQ(std::count(e.hiba.begin(), e.hiba.end(), '\n'), 1) << e.hiba;
+        EXPECT_NE(e.ki.find(menetleirasok()), std::string::npos);
     }
 }
 

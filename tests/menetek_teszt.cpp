@@ -258,11 +258,11 @@ TEST(Menetek, PassTableOfASmallCase) {
               "       kicseréli a párt, ha a bal oldali nagyobb; az utolsó csere mögött\n"
               "       minden a helyén van. Az a menet, amelyben nincs csere, az utolsó.\n"
               "\n"
-              "menet      1    2    3   összehasonlítás  mozgatás\n"
-              "kezdet    12   -3    5\n"
-              "1.       [-3] [ 5] [12]                2         6\n"
-              "2.        -3    5   12                 1         0\n"
-              "összesen                               3         6\n"
+              "menet       1    2    3   összehasonlítás  mozgatás\n"
+              "kezdet     12   -3    5\n"
+              "1.        [-3] [ 5] [12]                2         6\n"
+              "2.         -3    5   12                 1         0\n"
+              "összesen                                3         6\n"
               "[ ]: a tömb azon helyei, ahová a menetben mozgatás írt.\n");
 }
 
@@ -273,23 +273,34 @@ TEST(Menetek, StepListOfASmallCase) {
               "       nála nagyobbakat eggyel jobbra tolja, és a keletkezett résbe teszi; a\n"
               "       félretevéssel kezdődik. Utána az első k + 1 elem rendezett.\n"
               "\n"
-              "kezdet                                      2   1\n"
+              "kezdet                                        2   1\n"
               "1. menet\n"
-              "   1. mozgatás         r[2] → y     1       2   1    y = [1]\n"
-              "   2. összehasonlítás  r[1] > y     2 > 1  igaz\n"
-              "   3. mozgatás         r[1] → r[2]  2       2  [2]   y =  1\n"
-              "   4. mozgatás         y → r[1]     1      [1]  2    y =  1\n"
+              "    1.  mozgatás         r[2] → y     1       2   1    y = [1]\n"
+              "    2.  összehasonlítás  r[1] > y     2 > 1  igaz\n"
+              "    3.  mozgatás         r[1] → r[2]  2       2  [2]   y =  1\n"
+              "    4.  mozgatás         y → r[1]     1      [1]  2    y =  1\n"
               "Összesen: 1 összehasonlítás, 3 mozgatás.\n"
               "[ ]: ahová a mozgatás írt.\n");
 }
 
+// Both forms of the CSV: for programs, and for a spreadsheet in a
+// Hungarian locale (byte order mark, semicolons, CR LF, Hungarian words).
 TEST(Menetek, CsvOfASmallCase) {
-    EXPECT_EQ(std::string(csvfejlec) + csvsorok(lefuttat(javitottbeilleszteses, {2, 1})),
+    const std::vector<Lefutas> f = {lefuttat(javitottbeilleszteses, {2, 1})};
+    EXPECT_EQ(lepescsv(f, Forma::sima),
               "rendezes,sorszam,muvelet,menet,bal_hely,bal_ertek,jel,jobb_hely,jobb_ertek,eredmeny,honnan,hova,ertek\n"
               "javitottbeilleszteses,1,mozgatas,1,,,,,,,2,y,1\n"
               "javitottbeilleszteses,2,osszehasonlitas,1,1,2,>,y,1,1,,,\n"
               "javitottbeilleszteses,3,mozgatas,1,,,,,,,1,2,2\n"
               "javitottbeilleszteses,4,mozgatas,1,,,,,,,y,1,1\n");
+    EXPECT_EQ(
+        lepescsv(f, Forma::magyar),
+        "\xEF\xBB\xBF"
+        "Rendezés;Sorszám;Művelet;Menet;Bal hely;Bal érték;Jel;Jobb hely;Jobb érték;Eredmény;Honnan;Hová;Érték\r\n"
+        "Javított beillesztéses;1;mozgatás;1;;;;;;;2;y;1\r\n"
+        "Javított beillesztéses;2;összehasonlítás;1;1;2;>;y;1;1;;;\r\n"
+        "Javított beillesztéses;3;mozgatás;1;;;;;;;1;2;2\r\n"
+        "Javított beillesztéses;4;mozgatás;1;;;;;;;y;1;1\r\n");
 }
 
 // One element: no pass, and the texts say so instead of showing nothing.
@@ -298,7 +309,7 @@ TEST(Menetek, OneElementHasNoPassAndSaysSo) {
         const Lefutas f = lefuttat(k, {-7});
         EXPECT_TRUE(f.lepesek.empty());
         EXPECT_TRUE(menetek(f).empty());
-        EXPECT_EQ(csvsorok(f), "");
+        EXPECT_EQ(lepescsv({f}, Forma::sima), std::string(lepescsv({}, Forma::sima)));
         const std::string vart = std::string(rendezescimek[k]) +
                                  ", 1 elem: -7\nEgy menet sincs: egyetlen elemen nincs mit rendezni, nincs "
                                  "egyetlen összehasonlítás vagy mozgatás sem.\n";
@@ -363,25 +374,27 @@ const Ertekek ertekeklista[] = {
     {"-5, +3 ,0", true, {-5, 3, 0}, ""},
     {"7", true, {7}, ""},
     {"2147483647,-2147483648", true, {2147483647, -2147483648}, ""},
-    {"2147483648", false, {}, "1. eleme kívül esik a -2147483648 … 2147483647 tartományon: „2147483648”"},
-    {"1,-2147483649", false, {}, "2. eleme kívül esik"},
-    {"99999999999999999999999", false, {}, "kívül esik"},
-    {"5,,3", false, {}, "2. eleme üres: „5,,3”"},
-    {"5,3,", false, {}, "3. eleme üres"},
-    {"", false, {}, "1. eleme üres"},
-    {"5.5", false, {}, "1. eleme nem egész szám: „5.5”"},
-    {"1,x", false, {}, "2. eleme nem egész szám: „x”"},
-    {"1 2", false, {}, "nem egész szám: „1 2”"},
-    {"-", false, {}, "nem egész szám: „-”"},
-    {"1e3", false, {}, "nem egész szám"},
+    {"2147483648", false, {}, "az adatok 1. eleme (--adatok) -2147483648 és 2147483647 között lehet, nem „2147483648”"},
+    {"1,-2147483649", false, {}, "az adatok 2. eleme (--adatok) -2147483648 és 2147483647 között lehet"},
+    {"99999999999999999999999", false, {}, "között lehet"},
+    {"5,,3", false, {}, "az adatok 2. eleme (--adatok) üres: „5,,3”"},
+    {"5,3,", false, {}, "az adatok 3. eleme (--adatok) üres"},
+    {" ", false, {}, "az adatok 1. eleme (--adatok) üres"},
+    {"5.5", false, {}, "az adatok 1. eleme (--adatok) csak egész szám lehet, nem „5.5”"},
+    {"1,x", false, {}, "az adatok 2. eleme (--adatok) csak egész szám lehet, nem „x”"},
+    {"1 2", false, {}, "csak egész szám lehet, nem „1 2”"},
+    {"-", false, {}, "csak egész szám lehet, nem „-”"},
+    {"1e3", false, {}, "csak egész szám lehet"},
 };
+
+const Kapcsolo adatok = {"--adatok", "5,3,8,1,9", "az adatok", ""};
 
 class Ertekolvasas : public testing::TestWithParam<Ertekek> {};
 
 TEST_P(Ertekolvasas, TakesWholeNumbersOrNamesTheWrongItem) {
     std::vector<int> v;
     std::string hiba;
-    EXPECT_EQ(ertekek(GetParam().szoveg, v, hiba), GetParam().jo) << hiba;
+    EXPECT_EQ(ertekek(adatok, GetParam().szoveg, v, hiba), GetParam().jo) << hiba;
     if (GetParam().jo)
         EXPECT_EQ(v, GetParam().ertekek);
     else
@@ -396,11 +409,10 @@ TEST(Menetek, AtMostFiftyValues) {
         otven += "," + std::to_string(i);
     std::vector<int> v;
     std::string hiba;
-    EXPECT_TRUE(ertekek(otven, v, hiba)) << hiba;
+    EXPECT_TRUE(ertekek(adatok, otven, v, hiba)) << hiba;
     EXPECT_EQ(v.size(), 50u);
-    EXPECT_FALSE(ertekek(otven + ",51", v, hiba));
-    EXPECT_NE(hiba.find("legfeljebb 50"), std::string::npos) << hiba;
-    EXPECT_NE(hiba.find("51"), std::string::npos) << hiba;
+    EXPECT_FALSE(ertekek(adatok, otven + ",51", v, hiba));
+    EXPECT_EQ(hiba, "az adatok (--adatok) legfeljebb 50 számból állhatnak, ez 51");
 }
 
 struct Nev {
