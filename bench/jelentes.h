@@ -24,6 +24,7 @@ struct Osszevetes {
     unsigned mag = 1;
     int adatsorok = 8; // the times sorted the data of seeds mag .. mag + adatsorok - 1
     int ismetles = 0;
+    int processzormag = -1;           // the core every time was taken on; -1: not known
     std::vector<Osszevetessor> sorok; // in the program's run order
 };
 
@@ -41,7 +42,8 @@ struct Meresipont {
     int rendezes, alak, n;
     unsigned mag;
     int adatsorok;
-    long hivas; // calls per sample
+    long hivas;        // calls per sample
+    int processzormag; // the core it was timed on; -1: not known
     Eredmeny ido;
     double osszehasonlitas; // the mean over the data sets the times sorted
     double muveletek;       // comparisons plus moves, the same mean
