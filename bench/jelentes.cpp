@@ -34,11 +34,19 @@ std::string magok(unsigned mag, int db) {
     return std::to_string(mag) + " \xE2\x80\xA6 " + std::to_string(mag + static_cast<unsigned>(db - 1));
 }
 
-// Where the times were taken, for a sentence: ", végig ugyanazon a
-// processzormagon (0.)", or nothing when that is not known.
+// What took the times, as a line of its own: "Processzor: Intel(R) Xeon(R)
+// Processor, processzormag: 0"; nothing where neither is known.
+std::string gepsor(const std::string &processzor, int processzormag) {
+    std::string s = processzor.empty() ? "" : "Processzor: " + processzor;
+    if (processzormag >= 0)
+        s += (s.empty() ? "Processzormag: " : ", processzormag: ") + std::to_string(processzormag);
+    return s.empty() ? s : s + "\n";
+}
+
+// For a sentence on the times: ", végig ugyanazon a processzormagon", or
+// nothing where that is not known.
 std::string helyszinen(int processzormag) {
-    return processzormag < 0 ? std::string()
-                             : ", v\xC3\xA9gig ugyanazon a processzormagon (" + std::to_string(processzormag) + ".)";
+    return processzormag < 0 ? std::string() : ", v\xC3\xA9gig ugyanazon a processzormagon";
 }
 
 // An optional number in a CSV cell: empty when not known.
@@ -67,7 +75,8 @@ const char *const holtversenyszabaly =
 std::string osszevetestablazat(const Osszevetes &o) {
     const std::vector<Helyezes> rang = rangsor(eredmenyek(o));
     std::string s = std::to_string(o.n) + " elem, alak: " + alakcimek[o.alak] + ", mag: " + std::to_string(o.mag) +
-                    ", " + std::to_string(o.ismetles) + " ism\xC3\xA9tl\xC3\xA9s\n";
+                    ", " + std::to_string(o.ismetles) + " ism\xC3\xA9tl\xC3\xA9s\n" +
+                    gepsor(o.processzor, o.processzormag);
     const std::string adat = o.adatsorok == 1
                                  ? "mindig ugyanazt az adatsort rendezik (mag: " + std::to_string(o.mag) +
                                        "), \xC3\xADgy a processzor meg is tanulhatja"
@@ -240,12 +249,14 @@ std::string bigocsv(const std::vector<Meresipont> &pontok, Forma f) {
     return csv(sorok, f);
 }
 
-std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vector<Uresmeres> &uresek) {
+std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vector<Uresmeres> &uresek,
+                         const std::string &processzor) {
     const std::vector<int> m = meretek(pontok);
     if (m.empty())
         return "";
     const int nmax = m.back();
-    std::string s = "\nAz egyes rendez\xC3\xA9sek ideje n = " + std::to_string(nmax) + " elemn\xC3\xA9l, \xC2\xB5s" +
+    std::string s = "\n" + gepsor(processzor, pontok.front().processzormag) +
+                    "Az egyes rendez\xC3\xA9sek ideje n = " + std::to_string(nmax) + " elemn\xC3\xA9l, \xC2\xB5s" +
                     helyszinen(pontok.front().processzormag) + "\n";
     std::vector<std::vector<std::string>> cellak = {alakfejlec("")};
     bool korlatvolt = false;

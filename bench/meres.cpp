@@ -9,6 +9,7 @@
 #include "jelentes.h"
 #include "kapcsolok.h"
 #include "kiiras.h"
+#include "rendszer.h"
 #include "szamlalas.h"
 
 namespace {
@@ -150,7 +151,7 @@ int main(int argc, char **argv) {
         ellenorzes.push_back({p.n, kvantilis(v, 0.1)});
     }
 
-    ki.ir(osszefoglalo(eredmeny, ellenorzes));
+    ki.ir(osszefoglalo(eredmeny, ellenorzes, processzornev()));
     if (!idoknev.empty())
         idok.ir(idokcsv(eredmeny, forma));
     if (!bigonev.empty())

@@ -9,6 +9,7 @@
 #include "jelentes.h"
 #include "kapcsolok.h"
 #include "kiiras.h"
+#include "rendszer.h"
 #include "szamlalas.h"
 
 namespace {
@@ -140,6 +141,7 @@ int main(int argc, char **argv) {
     o.adatsorok = keszletek ? keszletek : adatsorok(n);
     o.ismetles = modszer.ismetles;
     o.processzormag = processzormag;
+    o.processzor = processzornev();
     for (int r = 0; r < rendezesszam; r++)
         o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
     ki.ir(kimenet == 0 ? osszevetestablazat(o) : osszevetescsv(o, kimenet == 1 ? Forma::sima : Forma::magyar));

@@ -10,6 +10,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <fstream>
 #ifdef __linux__
 #include <sched.h>
 #endif
@@ -47,6 +49,16 @@ int egymagon() {
         }
 #endif
     return -1;
+}
+
+std::string processzornev() {
+    std::ifstream be("/proc/cpuinfo");
+    for (std::string sor; std::getline(be, sor);) {
+        size_t k = sor.find(':');
+        if (sor.rfind("model name", 0) == 0 && k != std::string::npos && k + 2 <= sor.size())
+            return sor.substr(k + 2);
+    }
+    return "";
 }
 
 bool hibakimenetterminal() { return isatty(STDERR_FILENO); }

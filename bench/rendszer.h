@@ -5,6 +5,8 @@
 // C++; a port fills in rendszer.cpp alone.
 #pragma once
 
+#include <string>
+
 // Standard input at its end, so that every wait for a key ends at once;
 // the value given back undoes it with bemenetvissza.
 int bemenetvege();
@@ -16,6 +18,11 @@ void bemenetvissza(int mentett);
 // same sort at different speeds, and a process left to the scheduler moves
 // between them.
 int egymagon();
+
+// The processor's name as the system gives it ("model name" in Linux's
+// /proc/cpuinfo), for every table of times to say what took them; empty
+// where it is not known.
+std::string processzornev();
 
 // Whether standard error goes to a terminal, where progress may be shown.
 bool hibakimenetterminal();

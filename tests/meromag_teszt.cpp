@@ -229,6 +229,7 @@ Osszevetes osszevetes() {
     o.adatsorok = 216;
     o.ismetles = 9;
     o.processzormag = 1;
+    o.processzor = "Proba CPU";
     o.sorok = {
         {0, eredmeny(0.002, 0.003, 0.001, 0.002, true), {4950, 0}},
         {1, eredmeny(4.0, 4.2, 3.9), {4950, 297}},
@@ -304,7 +305,8 @@ TEST(Jelentes, ComparisonTableRanksWithTiesAndShowsRatiosAndBounds) {
     std::string egysorban = t;
     std::replace(egysorban.begin(), egysorban.end(), '\n', ' ');
     EXPECT_NE(egysorban.find("(magok: 7 \xE2\x80\xA6 222)"), std::string::npos) << t;
-    EXPECT_NE(egysorban.find("v\xC3\xA9gig ugyanazon a processzormagon (1.)"), std::string::npos) << t;
+    EXPECT_NE(egysorban.find("v\xC3\xA9gig ugyanazon a processzormagon;"), std::string::npos) << t;
+    EXPECT_EQ(sorok[1], "Processzor: Proba CPU, processzormag: 1");
     EXPECT_NE(t.find("Holtverseny"), std::string::npos) << t;
     EXPECT_NE(t.find("A < jel"), std::string::npos) << t;
 }
@@ -348,7 +350,8 @@ TEST(Jelentes, ClassesAreFittedAndAgreeFromThreeSizesOn) {
     EXPECT_EQ(b.substr(0, b.find('\n')), "alak,rendezes,bigo_ido,bigo_muveletek,kulonbseg_ido,kulonbseg_muveletek");
     EXPECT_NE(b.find("\nnovekvo,javitottbuborek,N,N,"), std::string::npos) << b;
     EXPECT_NE(b.find("\nveletlen,egyszerucseres,N^2,N^2,"), std::string::npos) << b;
-    const std::string s = osszefoglalo(p, {{250, 0.0012}, {1000, -0.0034}});
+    const std::string s = osszefoglalo(p, {{250, 0.0012}, {1000, -0.0034}}, "Proba CPU");
+    EXPECT_NE(s.find("\nProcesszor: Proba CPU, processzormag: 0\n"), std::string::npos) << s;
     EXPECT_NE(s.find("A k\xC3\xA9t oszt\xC3\xA1ly mind a 24 cell\xC3\xA1"
                      "ban egyezik."),
               std::string::npos)
@@ -361,7 +364,7 @@ TEST(Jelentes, ClassesAreFittedAndAgreeFromThreeSizesOn) {
 
 TEST(Jelentes, FewerThanThreeSizesGiveNoClassAndNoAgreement) {
     const std::vector<Meresipont> p = meresipontok({250, 500});
-    const std::string s = osszefoglalo(p, {});
+    const std::string s = osszefoglalo(p, {}, "");
     EXPECT_NE(s.find("oszt\xC3\xA1ly nincs"), std::string::npos) << s;
     EXPECT_EQ(s.find("egyezik"), std::string::npos) << s;
     const std::string b = bigocsv(p, Forma::sima);
