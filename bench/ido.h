@@ -38,10 +38,12 @@ int adatsorok(int n);
 
 // Measures every point: calibrates it, takes m.ismetles samples of each in
 // rounds over the points in a new random order each time, then as many
-// again of the points whose samples spread. Progress and the time left go
-// to standard error when that is a terminal. The screens and waits of the
-// routines are silenced meanwhile.
-void merd(std::vector<Pont> &pontok, const Modszer &m);
+// again of the points whose samples spread. All on one processor core: the
+// first the tool may run on, for good (egymagon in rendszer.h); gives its
+// number, or -1 where the system cannot keep a thread on one. Progress and
+// the time left go to standard error when that is a terminal. The screens
+// and waits of the routines are silenced meanwhile.
+int merd(std::vector<Pont> &pontok, const Modszer &m);
 
 // The empty-span check: each of `uresek` (rendezes == ures) gets as many
 // calls per sample as the shortest sort of its size among `pontok`, and

@@ -9,6 +9,7 @@
 #include "jelentes.h"
 #include "kapcsolok.h"
 #include "kiiras.h"
+#include "rendszer.h"
 #include "szamlalas.h"
 
 namespace {
@@ -69,7 +70,8 @@ std::string megjegyzes() {
                "A --csv oszlopai: alak, rendezes, n, mag, adatsorok (h\xC3\xA1ny k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 "
                "adatsoron m\xC3\xA9rt, a magt\xC3\xB3l kezdve), ismetles, helyezes (holtversenyben "
                "azonos, korl\xC3\xA1tn\xC3\xA1l \xC3\xBCres), ido_us, median_us, korlat (1: az id\xC5\x91k "
-               "csak fels\xC5\x91 korl\xC3\xA1tok), arany, osszehasonlitas, mozgatas; az id\xC5\x91k "
+               "csak fels\xC5\x91 korl\xC3\xA1tok), arany, osszehasonlitas, mozgatas, processzormag (amelyiken az "
+               "id\xC5\x91k k\xC3\xA9sz\xC3\xBCltek); az id\xC5\x91k "
                "\xC2\xB5s-ban. A --csv-hu ugyanez magyar fejl\xC3\xA9"
                "ccel, pontosvessz\xC5\x91vel \xC3\xA9s "
                "tizedesvessz\xC5\x91vel: f\xC3\xA1jlba ir\xC3\xA1ny\xC3\xADtva (> eredmeny.csv) egy magyar "
@@ -130,7 +132,7 @@ int main(int argc, char **argv) {
         pontok[static_cast<size_t>(r)].mag = mag;
         pontok[static_cast<size_t>(r)].adatsorok = keszletek;
     }
-    merd(pontok, modszer);
+    const int processzormag = merd(pontok, modszer);
 
     Osszevetes o;
     o.n = n;
@@ -138,6 +140,8 @@ int main(int argc, char **argv) {
     o.mag = mag;
     o.adatsorok = keszletek ? keszletek : adatsorok(n);
     o.ismetles = modszer.ismetles;
+    o.processzormag = processzormag;
+    o.processzor = processzornev();
     for (int r = 0; r < rendezesszam; r++)
         o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
     ki.ir(kimenet == 0 ? osszevetestablazat(o) : osszevetescsv(o, kimenet == 1 ? Forma::sima : Forma::magyar));

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,7 +54,8 @@ Eredmeny futtat(const std::vector<std::string> &argumentumok) {
 using Sor = std::map<std::string, std::string>;
 
 const char fejlec[] =
-    "alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas";
+    "alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas,"
+    "processzormag";
 
 std::vector<std::string> mezok(const std::string &sor, char elvalaszto) {
     std::vector<std::string> m;
@@ -167,6 +169,8 @@ TEST_P(Szamok, ObeyTheSortsCountingFacts) {
         EXPECT_GT(szam(r["ido_us"]), 0) << r["rendezes"];
         EXPECT_GE(szam(r["median_us"]), szam(r["ido_us"])) << r["rendezes"];
         ASSERT_TRUE(r["korlat"] == "0" || r["korlat"] == "1") << r["korlat"];
+        EXPECT_EQ(r["processzormag"], sorok[0]["processzormag"]) << "one core for every time";
+        EXPECT_EQ(r["processzormag"].find_first_not_of("0123456789"), std::string::npos) << r["processzormag"];
         const bool korlat = r["korlat"] == "1";
         EXPECT_EQ(r["helyezes"].empty(), korlat) << r["rendezes"];
         EXPECT_EQ(r["arany"].empty(), korlat) << r["rendezes"];
@@ -348,6 +352,25 @@ TEST(Osszevetes, DataSetsForTheTimesCanBeChosen) {
     EXPECT_EQ(szamoszlopok(egy.ki), szamoszlopok(alap.ki));
 }
 
+// Every time is taken on one core, the first the tool may run on: the one
+// taskset leaves it, here the last core of the machine.
+TEST(Osszevetes, TimesAreTakenOnTheFirstCoreItMayRunOn) {
+    cpu_set_t regi, utolso;
+    ASSERT_EQ(sched_getaffinity(0, sizeof regi, &regi), 0);
+    int mag = -1;
+    for (int c = 0; c < CPU_SETSIZE; c++)
+        if (CPU_ISSET(c, &regi))
+            mag = c;
+    CPU_ZERO(&utolso);
+    CPU_SET(mag, &utolso);
+    ASSERT_EQ(sched_setaffinity(0, sizeof utolso, &utolso), 0);
+    Eredmeny e = futtat(csvkapcsolok(20, "veletlen", 1)); // started with this thread's cores
+    sched_setaffinity(0, sizeof regi, &regi);
+    ASSERT_EQ(e.kilepes, 0) << e.hiba;
+    for (Sor &s : csv(e.ki))
+        EXPECT_EQ(s["processzormag"], std::to_string(mag));
+}
+
 // The Hungarian spreadsheet form: byte order mark, semicolons, decimal
 // commas, the same counts.
 TEST(Osszevetes, HungarianCsvForSpreadsheets) {
@@ -360,12 +383,12 @@ TEST(Osszevetes, HungarianCsvForSpreadsheets) {
     std::istringstream be(hu.ki.substr(3));
     std::string sor;
     std::getline(be, sor);
-    EXPECT_EQ(mezok(sor, ';').size(), 13u) << sor;
+    EXPECT_EQ(mezok(sor, ';').size(), 14u) << sor;
     std::map<std::string, std::pair<long long, long long>> szamok;
     while (std::getline(be, sor)) {
         ASSERT_EQ(sor.back(), '\r');
         std::vector<std::string> m = mezok(sor.substr(0, sor.size() - 1), ';');
-        ASSERT_EQ(m.size(), 13u) << sor;
+        ASSERT_EQ(m.size(), 14u) << sor;
         EXPECT_EQ(m[7].find('.'), std::string::npos) << m[7];
         EXPECT_NE(m[7].find(','), std::string::npos) << m[7];
         szamok[m[1]] = {std::stoll(m[11]), std::stoll(m[12])};
