@@ -64,11 +64,30 @@ const double tickus = 1e6 / CLOCKS_PER_SEC; // microseconds per clock tick
 // a call whose sort span lies well above the usual one of its group (the
 // calls k mod 8, the same data sets), or whose empty span lies well above
 // the usual empty one, is left out with its pair.
+//
+// A clock may step by more than one tick: a browser's clock() counts
+// microseconds but steps by 100 or 1000 of them. "Well above" is then five
+// of its steps, not five ticks, or every span that reads one step more than
+// the usual would be left out, and short sorts would come out too fast.
 std::minstd_rand keslelteto(1); // the length of the pause before each call's spans
+
+// The smallest step clock() takes, in ticks, seen over a few steps once.
+clock_t oralepes() {
+    static clock_t lepes = 0;
+    if (lepes == 0)
+        for (int i = 0; i < 5; i++) {
+            clock_t elotte = clock(), utana;
+            while ((utana = clock()) == elotte) {
+            }
+            if (lepes == 0 || utana - elotte < lepes)
+                lepes = utana - elotte;
+        }
+    return lepes;
+}
 
 double hatar(std::vector<clock_t> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return static_cast<double>(v[v.size() / 2]) * 1.05 + 5;
+    return static_cast<double>(v[v.size() / 2]) * 1.05 + 5 * static_cast<double>(oralepes());
 }
 
 Minta minta(Pont &p) {
@@ -114,9 +133,9 @@ Minta minta(Pont &p) {
             n += db[g], s += osszeg[g], csoport++;
             belso += negyzet[g] - osszeg[g] * osszeg[g] / db[g];
         }
-    // Two spans, each rounded to the tick: at least this much error however
-    // alike the calls are.
-    double hiba = std::sqrt(2.0 / 12 / n);
+    // Two spans, each rounded to the clock's step: at least this much error
+    // however alike the calls are.
+    double hiba = std::sqrt(2.0 / 12 / n) * static_cast<double>(oralepes());
     if (n > csoport)
         hiba = std::max(hiba, std::sqrt(std::max(belso, 0.0) / (n - csoport) / n));
     p.falido = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
@@ -150,7 +169,8 @@ void kalibral(Pont &p, const Modszer &m) {
 
 // ------------------------------------------------------- the rounds ----
 
-bool terminalon = false; // progress is shown only to a person watching
+bool terminalon = false;                        // progress is shown only to a person watching
+void (*tovabbit)(long, long, double) = nullptr; // and passed on to the front end that asked for it
 
 std::string perc(double mp) {
     char b[32];
@@ -194,6 +214,8 @@ double hatra(const std::vector<Pont> &pontok, int ismetles) {
 }
 
 void haladas(long kesz, long osszes, double mp) {
+    if (tovabbit)
+        tovabbit(kesz, osszes, mp);
     if (terminalon)
         std::fprintf(stderr, "\r  %ld / %ld minta, m\xC3\xA9g kb. %s   ", kesz, osszes, perc(mp).c_str());
 }
@@ -215,6 +237,7 @@ int adatsorok(int n) {
 int merd(std::vector<Pont> &pontok, const Modszer &m) {
     const int processzormag = egymagon();
     terminalon = hibakimenetterminal();
+    tovabbit = m.haladas;
     Csend csend;
     std::mt19937 keveres(1);
     std::vector<Pont *> sorrend;

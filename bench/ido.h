@@ -11,6 +11,10 @@
 struct Modszer {
     int ismetles = 9;       // samples of each point; a point whose samples spread gets as many more
     double mintaido_ms = 6; // the least sorting time in one sample, in milliseconds of the clock
+    // Told after every sample, when set: samples taken, samples in all, and
+    // the seconds still to go; for a front end that shows progress itself,
+    // where no terminal shows it (the browser edition's page).
+    void (*haladas)(long kesz, long osszes, double mp) = nullptr;
 };
 
 // One sort, one shape, one size, and what its measurement has found so far.
@@ -41,7 +45,7 @@ int adatsorok(int n);
 // again of the points whose samples spread. All on one processor core: the
 // first the tool may run on, for good (egymagon in rendszer.h); gives its
 // number, or -1 where the system cannot keep a thread on one. Progress and
-// the time left go to standard error when that is a terminal. The screens
+// the time left go to standard error when that is a terminal, and to m.haladas. The screens
 // and waits of the routines are silenced meanwhile.
 int merd(std::vector<Pont> &pontok, const Modszer &m);
 
