@@ -42,7 +42,7 @@ const std::vector<Kapcsolo> kapcsolok = {
 
 const char leiras[] = "A hat rendez\xC3\xA9s ugyanazon az adaton, egy t\xC3\xA1"
                       "bl\xC3\xA1zatban, a leggyorsabbal "
-                      "kezdve: hely,\nid\xC5\x91 (\xC2\xB5s), \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok, "
+                      "kezdve: hely, id\xC5\x91 (\xC2\xB5s), \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok, "
                       "mozgat\xC3\xA1sok, \xC3\xA9s az id\xC5\x91 a leggyorsabb\xC3\xA9hoz m\xC3\xA9rve.";
 
 std::string megjegyzes() {
@@ -74,7 +74,8 @@ std::string megjegyzes() {
                "id\xC5\x91k k\xC3\xA9sz\xC3\xBCltek); az id\xC5\x91k "
                "\xC2\xB5s-ban. A --csv-hu ugyanez magyar fejl\xC3\xA9"
                "ccel, pontosvessz\xC5\x91vel \xC3\xA9s "
-               "tizedesvessz\xC5\x91vel: f\xC3\xA1jlba ir\xC3\xA1ny\xC3\xADtva (> eredmeny.csv) egy magyar "
+               "tizedesvessz\xC5\x91vel: f\xC3\xA1jlba ir\xC3\xA1ny\xC3\xADtva (>\xC2\xA0"
+               "eredmeny.csv) egy magyar "
                "be\xC3\xA1ll\xC3\xADt\xC3\xA1s\xC3\xBA t\xC3\xA1"
                "bl\xC3\xA1zatkezel\xC5\x91 dupla "
                "kattint\xC3\xA1ssal sz\xC3\xA1moszlopokba nyitja meg.",
