@@ -132,6 +132,9 @@ try {
   // ---------------------------------------------- the comparison ----
 
   const n = 5000, ismetles = 3;
+  const nativMeres = () =>
+    JSON.parse(execFileSync(nativ, ['--elemszam', String(n), '--ismetles', String(ismetles)]).toString()).sorok;
+  const nativSorok = nativMeres();
   await ful('osszevetes-nezet');
   await lap.evaluate((k) => {
     document.getElementById('o-ismetles').value = String(k);
@@ -183,14 +186,16 @@ try {
   allit(ertekek.length === n && ertekek.every((v, i) => v === varhato[i]), 'az adatok nem a megnevezett generátoréi');
 
   // The same measurement natively, with the same C library generator, so on
-  // the same data sets: the counts must agree to the last one.
-  const nativSorok = JSON.parse(
-    execFileSync(nativ, ['--elemszam', String(n), '--ismetles', String(ismetles)]).toString()
-  ).sorok;
-  const nativIdo = Object.fromEntries(nativSorok.map((s) => [s.rendezes, s.ido_us]));
-  for (const s of nativSorok)
+  // the same data sets: the counts must agree to the last one. It ran once
+  // before the browser's and runs once after it; each sort's better figure
+  // counts, as a busy spell of a shared machine only ever slows one.
+  nativSorok.push(...nativMeres());
+  const nativIdo = {};
+  for (const s of nativSorok) {
+    nativIdo[s.rendezes] = Math.min(nativIdo[s.rendezes] ?? Infinity, s.ido_us);
     allit(s.osszehasonlitas === sor[s.rendezes].osszehasonlitas && s.mozgatas === sor[s.rendezes].mozgatas,
       s.rendezes + ': a natív mérés más adatot rendezett');
+  }
 
   // ------------------------------------------------ step by step ----
 
@@ -270,10 +275,11 @@ try {
   // --------------------------------------------------- the report ----
 
   const processzor = (/model name\s*:\s*(.*)/.exec(fs.readFileSync('/proc/cpuinfo', 'utf8')) || [])[1] || '?';
-  let jelentes = 'processzor: ' + processzor + '\n';
+  const terheles = fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
+  let jelentes = 'processzor: ' + processzor + '; ' + (await bongeszo.version()) + '; terhelés (loadavg): ' + terheles + '\n';
   jelentes += 'fájl: ' + meret + ' bájt; használható ' + kesz.toFixed(0) + ' ms-mal a megnyitás után\n';
   jelentes += 'a program clock()-ja ' + programFelbontas + ' µs-onként lép, a mérőmag stopperje ' + stopperFelbontas + ' µs-onként\n';
-  jelentes += 'n = ' + n + ', ' + ismetles + ' ismétlés, ugyanazok az adatsorok\n';
+  jelentes += 'n = ' + n + ', ' + ismetles + ' ismétlés, ugyanazok az adatsorok, mindkét oldalon falióra\n';
   jelentes += 'rendezés                 böngésző µs   natív µs   arány\n';
   for (const r of RENDEZESEK) {
     const b = sor[r.nev].ido_us, nv = nativIdo[r.nev];
