@@ -1,27 +1,44 @@
 // The program's routines compiled with an element type that counts every
-// comparison and every move made on it, in a namespace of their own, so
-// that a tool may link them beside the program's plain routines that it
-// times. Everything the program includes is included first, outside the
-// namespace, so that its includes inside it find their headers done.
+// comparison and every move made on it, and tells a Figyelo of each, in a
+// namespace of their own, so that a tool may link them beside the program's
+// plain routines that it times. Everything the program includes is included
+// first, outside the namespace, so that its includes inside it find their
+// headers done.
+//
+// Layout: the element type; the program's code built with it; the tables of
+// its routines; szamlal, which runs one of them silenced.
 #include "szamlalas.h"
+
+#include "csend.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <iostream>
-#include <poll.h>
 #include <stdexcept>
 #include <string>
+#ifndef _WIN32
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
+
+// ------------------------------------------------------ the element ----
 
 namespace szamlalo {
 
+class Elem;
+bool szamol = false;         // true from the sort's start to its screen: only then is anything counted
 long long osszehasonlitasok; // element comparisons since the count began
 long long mozgatasok;        // element moves since the count began
+Figyelo *figyelo = nullptr;  // told of each operation counted, when set
+
+// Defined after the program's arrays, whose addresses tell the places:
+// an operand that is no Elem, or an Elem outside r[1..n], is the saved value.
+void osszehasonlitva(const Elem *a, int ertek_a, const char *jel, const Elem *b, int ertek_b, bool eredmeny);
+void mozgatva(const Elem *honnan, const Elem *hova, int ertek);
 
 // An int that counts. Assigning an element value into an array slot and
 // reading one into a plain int local are moves; a relational operator
@@ -36,19 +53,31 @@ class Elem {
     Elem(int v) : v(v) {}
     Elem(const Elem &) = default;
     Elem &operator=(const Elem &masik) {
-        mozgatasok++;
+        mozgatva(&masik, this, masik.v);
         v = masik.v;
         return *this;
     }
     operator int() const {
-        mozgatasok++;
+        mozgatva(this, nullptr, v);
         return v;
     }
 
 #define OSSZEHASONLITAS(op)                                                                                            \
-    friend bool operator op(const Elem &a, const Elem &b) { return (osszehasonlitasok++, a.v op b.v); }                \
-    friend bool operator op(const Elem &a, int b) { return (osszehasonlitasok++, a.v op b); }                          \
-    friend bool operator op(int a, const Elem &b) { return (osszehasonlitasok++, a op b.v); }
+    friend bool operator op(const Elem &a, const Elem &b) {                                                            \
+        bool e = a.v op b.v;                                                                                           \
+        osszehasonlitva(&a, a.v, #op, &b, b.v, e);                                                                     \
+        return e;                                                                                                      \
+    }                                                                                                                  \
+    friend bool operator op(const Elem &a, int b) {                                                                    \
+        bool e = a.v op b;                                                                                             \
+        osszehasonlitva(&a, a.v, #op, nullptr, b, e);                                                                  \
+        return e;                                                                                                      \
+    }                                                                                                                  \
+    friend bool operator op(int a, const Elem &b) {                                                                    \
+        bool e = a op b.v;                                                                                             \
+        osszehasonlitva(nullptr, a, #op, &b, b.v, e);                                                                  \
+        return e;                                                                                                      \
+    }
     OSSZEHASONLITAS(<)
     OSSZEHASONLITAS(>)
     OSSZEHASONLITAS(<=)
@@ -57,79 +86,74 @@ class Elem {
     OSSZEHASONLITAS(!=)
 #undef OSSZEHASONLITAS
 
+    // The value itself, neither a move nor a comparison: for reading the
+    // data out after a fill.
+    int ertek() const { return v; }
+
   private:
     int v;
 };
 
 } // namespace szamlalo
 
+// ---------------------------------------- the program, built to count ----
+
 #define RENDEZESEK_BEAGYAZVA
 #define RENDEZESEK_ELEM Elem
 namespace szamlalo {
 #include "../src/main.cpp"
+
+int hely(const Elem *e) { return e && e >= &r[1] && e <= &r[elemszam] ? static_cast<int>(e - r) : felretett; }
+
+void osszehasonlitva(const Elem *a, int ertek_a, const char *jel, const Elem *b, int ertek_b, bool eredmeny) {
+    if (!szamol)
+        return;
+    osszehasonlitasok++;
+    if (figyelo)
+        figyelo->osszehasonlitas({hely(a), ertek_a, jel, hely(b), ertek_b, eredmeny});
 }
 
-const char *const rendezesnevek[rendezesszam] = {"egyszerucseres",  "minimumkivalsztasos", "buborek",
-                                                 "javitottbuborek", "beilleszteses",       "javitottbeilleszteses"};
-const char *const alaknevek[alakszam] = {"veletlen", "novekvo", "csokkeno", "majdnem"};
+void mozgatva(const Elem *honnan, const Elem *hova, int ertek) {
+    if (!szamol)
+        return;
+    mozgatasok++;
+    if (figyelo)
+        figyelo->mozgatas({hely(honnan), hely(hova), ertek});
+}
+} // namespace szamlalo
+
+// ------------------------------------------------------- the tables ----
 
 namespace {
 
-void (*const rendezesek[rendezesszam])() = {
-    szamlalo::egyszerucseres,  szamlalo::minimumkivalsztasos, szamlalo::buborek,
-    szamlalo::javitottbuborek, szamlalo::beilleszteses,       szamlalo::javitottbeilleszteses,
-};
-void (*const feltoltesek[alakszam])() = {szamlalo::feltoltveletlennel, szamlalo::feltoltnovekedve,
-                                         szamlalo::feltoltcsokkenve, szamlalo::feltoltmajdnemrendezve};
+#define SZAMLALO(f) szamlalo::f,
+void (*const rendezesek[rendezesszam])() = {RENDEZESEK_RUTINOK(SZAMLALO)};
+void (*const feltoltesek[alakszam])() = {RENDEZESEK_FELTOLTESEK(SZAMLALO)};
+#undef SZAMLALO
 
-// Takes the place of cout's buffer while a routine runs: drops the screen,
-// and at its first byte, which comes right after the stopwatch stops and
-// before the restore, notes the counts so far.
-class Vegpont : public std::streambuf {
-  public:
-    Muveletek eddig;
-    bool megvan = false;
+// The local each sort keeps an element in, as the program names it.
+const char *const felretettnevek[rendezesszam] = {"seged", "seged", "seged", "seged", "seged", "y"};
 
+// ---------------------------------------------------- one silent run ----
+
+// Where the routine's screen goes: its first byte comes right after the
+// stopwatch stops and before the restore, and ends the count.
+class Vegpont : public Elnyelo {
   protected:
-    int_type overflow(int_type c) override {
-        rogzit();
-        return traits_type::not_eof(c);
-    }
-    std::streamsize xsputn(const char *, std::streamsize n) override {
-        rogzit();
-        return n;
-    }
-
-  private:
-    void rogzit() {
-        if (!megvan)
-            eddig = {szamlalo::osszehasonlitasok, szamlalo::mozgatasok};
-        megvan = true;
-    }
+    void irnak() override { szamlalo::szamol = false; }
 };
 
-// Runs fv with its screen dropped and its wait for a key ended at once
-// (standard input at its end), and returns the counts it made before its
-// screen began.
-Muveletek csendben(void (*fv)()) {
-    int bemenet = dup(STDIN_FILENO);
-    int ures = open("/dev/null", O_RDONLY);
-    if (ures != STDIN_FILENO) { // with standard input closed, open took its place
-        dup2(ures, STDIN_FILENO);
-        close(ures);
-    }
-    Vegpont vegpont;
-    std::streambuf *regi = std::cout.rdbuf(&vegpont);
+// Runs fv, its screen gone (into a Vegpont) and its wait ended; with
+// `szamolva` its operations from the start to its screen are counted and told
+// to `figyelo`.
+Muveletek futtat(void (*fv)(), bool szamolva, Figyelo *figyelo) {
     szamlalo::osszehasonlitasok = szamlalo::mozgatasok = 0;
+    szamlalo::figyelo = figyelo;
+    szamlalo::szamol = szamolva;
     fv();
-    std::cout.rdbuf(regi);
-    if (bemenet >= 0) {
-        dup2(bemenet, STDIN_FILENO);
-        close(bemenet);
-    } else {
-        close(STDIN_FILENO);
-    }
-    return vegpont.eddig;
+    szamlalo::szamol = false;
+    szamlalo::figyelo = nullptr;
+    return {szamlalo::osszehasonlitasok, szamlalo::mozgatasok};
 }
 
 void ellenoriz(int rendezes, int n) {
@@ -139,20 +163,52 @@ void ellenoriz(int rendezes, int n) {
 
 } // namespace
 
-Muveletek szamlal(int rendezes, const std::vector<int> &adatok) {
+const char *felretettnev(int rendezes) {
+    ellenoriz(rendezes, 0);
+    return felretettnevek[rendezes];
+}
+
+Muveletek szamlal(int rendezes, const std::vector<int> &adatok, Figyelo *figyelo) {
     ellenoriz(rendezes, static_cast<int>(adatok.size()));
     szamlalo::elemszam = static_cast<int>(adatok.size());
     for (int i = 1; i <= szamlalo::elemszam; i++)
         szamlalo::s[i] = szamlalo::r[i] = adatok[static_cast<size_t>(i - 1)];
-    return csendben(rendezesek[rendezes]);
+    Vegpont vegpont;
+    Csend csend(&vegpont);
+    return futtat(rendezesek[rendezes], true, figyelo);
 }
 
-Muveletek szamlal(int rendezes, int alak, int n, unsigned mag) {
+Muveletek szamlal(int rendezes, int alak, int n, unsigned mag) { return szamlal(rendezes, alak, n, mag, 1); }
+
+Muveletek szamlal(int rendezes, int alak, int n, unsigned mag, int adatsorok) {
     ellenoriz(rendezes, n);
     if (alak < 0 || alak >= alakszam)
         throw std::out_of_range("no such input shape");
+    Vegpont vegpont;
+    Csend csend(&vegpont);
+    Muveletek osszes;
+    for (int k = 0; k < adatsorok; k++) {
+        szamlalo::elemszam = n;
+        srand(mag + static_cast<unsigned>(k));
+        futtat(feltoltesek[alak], false, nullptr);
+        Muveletek m = futtat(rendezesek[rendezes], true, nullptr);
+        osszes.osszehasonlitas += m.osszehasonlitas;
+        osszes.mozgatas += m.mozgatas;
+    }
+    return osszes;
+}
+
+std::vector<int> feltoltott(int alak, int n, unsigned mag) {
+    ellenoriz(0, n);
+    if (alak < 0 || alak >= alakszam)
+        throw std::out_of_range("no such input shape");
+    Vegpont vegpont;
+    Csend csend(&vegpont);
     szamlalo::elemszam = n;
     srand(mag);
-    csendben(feltoltesek[alak]);
-    return csendben(rendezesek[rendezes]);
+    futtat(feltoltesek[alak], false, nullptr);
+    std::vector<int> adatok;
+    for (int i = 1; i <= n; i++)
+        adatok.push_back(szamlalo::s[i].ertek());
+    return adatok;
 }

@@ -25,14 +25,13 @@ struct Futas {
     bool elakadt = false; // killed after the deadline
 };
 
-// As the kimenet of a Gyerek: the program starts with standard output closed.
-const int kimenetnelkul = -2;
-
 class Gyerek {
   public:
+    static const int zarva = -2; // for kimenet: standard output closed
+
     // bemenet: the fd to give the program as standard input, or -1 to start
     // it with standard input closed; kimenet: an fd for its standard output,
-    // -1 to collect it, or kimenetnelkul.
+    // -1 to collect it, or zarva to start it with standard output closed.
     Gyerek(int bemenet, const char *program, const std::vector<std::string> &argumentumok = {}, int kimenet = -1) {
         int ki[2], hiba[2];
         if (pipe2(ki, O_CLOEXEC) != 0 || pipe2(hiba, O_CLOEXEC) != 0)
@@ -43,7 +42,7 @@ class Gyerek {
             posix_spawn_file_actions_adddup2(&m, bemenet, 0);
         else
             posix_spawn_file_actions_addclose(&m, 0);
-        if (kimenet == kimenetnelkul)
+        if (kimenet == zarva)
             posix_spawn_file_actions_addclose(&m, 1);
         else
             posix_spawn_file_actions_adddup2(&m, kimenet >= 0 ? kimenet : ki[1], 1);

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(, Csovek, testing::Bool(),
                          [](const auto &info) { return info.param ? "NonBlocking" : "Blocking"; });
 
 // Standard output that takes nothing, set up before the program starts;
-// each gives the fd to pass on, or kimenetnelkul.
+// each gives the fd to pass on, or Gyerek::zarva.
 struct Kimenet {
     const char *nev;
     int (*megnyit)();
@@ -133,7 +133,7 @@ struct Kimenet {
 void PrintTo(const Kimenet &k, std::ostream *os) { *os << k.nev; }
 
 int tele() { return open("/dev/full", O_WRONLY); }
-int lezart() { return kimenetnelkul; }
+int lezart() { return Gyerek::zarva; }
 
 class RosszKimenetek : public testing::TestWithParam<Kimenet> {};
 

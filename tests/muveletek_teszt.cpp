@@ -3,13 +3,16 @@
 // counted here by brute force, and a few inputs worked out by hand where the
 // improved sorts part from the plain ones. A sort that still sorts but does
 // needless work (an exchange it could skip, a move of equal values, a
-// comparison too many) breaks one of them.
+// comparison too many) breaks one of them. Then the operations one by one,
+// as a Figyelo hears them: as many as counted, and enough to replay the sort.
 #include "bemenetek.h"
 #include "szamlalas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -185,5 +188,111 @@ INSTANTIATE_TEST_SUITE_P(Muveletek, KezzelSzamolt, testing::ValuesIn(kezzel),
                          [](const testing::TestParamInfo<Kezzel> &i) {
                              return std::string(i.param.nev) + "_" + rendezesnevek[i.param.rendezes];
                          });
+
+// ---------------------------------------------- every operation told ----
+
+// Replays what it is told on its own copy of the input: each comparison must
+// read the values that stand at its places, each move carries the value at
+// its source. Where the sort is wrong about a place, the copy parts from it.
+class Visszajatszas : public Figyelo {
+  public:
+    explicit Visszajatszas(const std::vector<int> &be) : tomb(be) { tomb.insert(tomb.begin(), 0); }
+    void osszehasonlitas(const Osszehasonlitas &o) override {
+        osszehasonlitasok++;
+        EXPECT_EQ(o.ertek_a, ertek(o.hely_a)) << osszehasonlitasok << ". comparison";
+        EXPECT_EQ(o.ertek_b, ertek(o.hely_b)) << osszehasonlitasok << ". comparison";
+    }
+    void mozgatas(const Mozgatas &m) override {
+        mozgatasok++;
+        EXPECT_EQ(m.ertek, ertek(m.honnan)) << mozgatasok << ". move";
+        (m.hova == felretett ? felretettertek : tomb.at(static_cast<size_t>(m.hova))) = m.ertek;
+    }
+    std::vector<int> vege() const { return std::vector<int>(tomb.begin() + 1, tomb.end()); }
+    long long osszehasonlitasok = 0, mozgatasok = 0;
+
+  private:
+    int ertek(int hely) const { return hely == felretett ? felretettertek : tomb.at(static_cast<size_t>(hely)); }
+    std::vector<int> tomb; // position 0 unused, as in the program
+    int felretettertek = 0;
+};
+
+class Esemenyek : public testing::TestWithParam<Bemenet> {};
+
+TEST_P(Esemenyek, NumberTheCountsAndReplayToTheSortedArray) {
+    const std::vector<int> &be = GetParam().ertekek;
+    std::vector<int> rendezett = be;
+    std::sort(rendezett.begin(), rendezett.end());
+    for (int k = 0; k < rendezesszam; k++) {
+        Visszajatszas v(be);
+        Muveletek m = szamlal(k, be, &v);
+        EXPECT_EQ(v.osszehasonlitasok, m.osszehasonlitas) << rendezesnevek[k];
+        EXPECT_EQ(v.mozgatasok, m.mozgatas) << rendezesnevek[k];
+        EXPECT_EQ(v.vege(), rendezett) << rendezesnevek[k];
+        Muveletek figyelo_nelkul = szamlal(k, be);
+        EXPECT_EQ(m.osszehasonlitas, figyelo_nelkul.osszehasonlitas) << rendezesnevek[k];
+        EXPECT_EQ(m.mozgatas, figyelo_nelkul.mozgatas) << rendezesnevek[k];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Muveletek, Esemenyek, testing::ValuesIn(bemenetek),
+                         [](const testing::TestParamInfo<Bemenet> &i) { return std::string(i.param.nev); });
+
+// Writes each operation as one short line: "r1>s" for a comparison of place
+// 1 with the saved value, "2:s" for a move from place 2 into it.
+class Naplo : public Figyelo {
+  public:
+    void osszehasonlitas(const Osszehasonlitas &o) override {
+        ki << hely(o.hely_a) << '=' << o.ertek_a << ' ' << o.jel << ' ' << hely(o.hely_b) << '=' << o.ertek_b
+           << (o.eredmeny ? " igen" : " nem") << "; ";
+    }
+    void mozgatas(const Mozgatas &m) override {
+        ki << m.ertek << ": " << hely(m.honnan) << "->" << hely(m.hova) << "; ";
+    }
+    std::ostringstream ki;
+
+  private:
+    static std::string hely(int h) { return h == felretett ? "s" : "r" + std::to_string(h); }
+};
+
+struct Lepesek {
+    std::vector<int> ertekek;
+    int rendezes;
+    const char *naplo;
+};
+void PrintTo(const Lepesek &x, std::ostream *os) { *os << rendezesnevek[x.rendezes]; }
+
+// Worked out by hand from the routines, operation by operation.
+const Lepesek lepesek[] = {
+    {{2, 1}, egyszerucseres, "r1=2 > r2=1 igen; 2: r1->s; 1: r2->r1; 2: s->r2; "},
+    {{1, 2}, egyszerucseres, "r1=1 > r2=2 nem; "},
+    {{3, 1, 2},
+     minimumkivalsztasos,
+     "r2=1 < r1=3 igen; r3=2 < r2=1 nem; 1: r2->s; 3: r1->r2; 1: s->r1; r3=2 < r2=3 igen; 2: r3->s; 3: r2->r3; 2: "
+     "s->r2; "},
+    {{2, 1}, buborek, "r1=2 > r2=1 igen; 2: r1->s; 1: r2->r1; 2: s->r2; "},
+    {{2, 1}, beilleszteses, "r1=2 > r2=1 igen; 2: r1->s; 1: r2->r1; 2: s->r2; "},
+    {{2, 1}, javitottbeilleszteses, "1: r2->s; r1=2 > s=1 igen; 2: r1->r2; 1: s->r1; "},
+    {{1, 3, 2},
+     javitottbeilleszteses,
+     "3: r2->s; r1=1 > s=3 nem; 3: s->r2; 2: r3->s; r2=3 > s=2 igen; 3: r2->r3; r1=1 > s=2 nem; 2: s->r2; "},
+};
+
+class KezzelLepesek : public testing::TestWithParam<Lepesek> {};
+
+TEST_P(KezzelLepesek, MatchTheStepsWorkedOutByHand) {
+    Naplo naplo;
+    szamlal(GetParam().rendezes, GetParam().ertekek, &naplo);
+    EXPECT_EQ(naplo.ki.str(), GetParam().naplo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Muveletek, KezzelLepesek, testing::ValuesIn(lepesek),
+                         [](const testing::TestParamInfo<Lepesek> &i) {
+                             return std::string(rendezesnevek[i.param.rendezes]) + "_" + std::to_string(i.index);
+                         });
+
+TEST(Muveletek, TheSavedValueIsNamedAsInTheProgram) {
+    EXPECT_STREQ(felretettnev(egyszerucseres), "seged");
+    EXPECT_STREQ(felretettnev(javitottbeilleszteses), "y");
+}
 
 } // namespace

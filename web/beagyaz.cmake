@@ -1,9 +1,10 @@
 # Builds the one HTML file of the browser edition: the page's template with
-# its scripts and the worker's (the module's loader, the module inside it as
+# its scripts and the two workers' (each module's loader, the module inside it as
 # base64) written into it, so that nothing is loaded from anywhere else.
-# cmake -DSABLON=oldal.html -DNEZETEK=nezetek.js -DOLDAL=oldal.js -DMUNKAS=rendezesek_web.js -DCEL=out.html -P beagyaz.cmake
+# cmake -DSABLON=oldal.html -DNEZETEK=nezetek.js -DOLDAL=oldal.js -DPROGRAM=rendezesek_program.js
+#       -DMEROMAG=rendezesek_meromag.js -DCEL=out.html -P beagyaz.cmake
 file(READ "${SABLON}" html)
-foreach(jel NEZETEK OLDAL MUNKAS)
+foreach(jel NEZETEK OLDAL PROGRAM MEROMAG)
   file(READ "${${jel}}" resz)
   # Inside a <script> element the parser stops at the first "</script".
   string(TOLOWER "${resz}" kisbetus)

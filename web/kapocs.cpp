@@ -1,108 +1,99 @@
-// The browser edition's bridge between the page and the program: the few
-// calls the page's worker makes into the WebAssembly module, and nothing
-// that sorts, fills or counts by itself.
+// The browser edition's measuring module: the calls the page's worker makes
+// into the measuring core (bench/), each giving its results as one JSON
+// text, and nothing that sorts, fills, counts, times, ranks or infers a
+// pass by itself. The program's own seven screens run in a module of their
+// own (src/main.cpp as it stands, with ora.cpp); this one is the core.
 //
-// Layout: the program itself; the clock; timing; counting; the data; and,
-// built natively only, a driver that times the same way on values read
-// from standard input, so that the browser's times have a native match on
-// the very same data.
+// Layout: JSON; the clock; the comparison; growth; step by step; the data;
+// and, built natively only, a driver that runs the comparison the same way
+// outside the browser, so that the browser's times have a native match on
+// the very same data sets.
 //
-// In the browser the program's own main stays in: the first view runs it
-// whole, seven screens, as `rendezesek </dev/null` would. Built natively
-// this file has a main of its own, so the seam leaves the program's out.
-// The counts come from the counting core in bench/ (szamlalas.h), the times
-// from the program's own routines and their own stopwatch. Every call the
-// page makes is one of the extern "C" functions below; when bench/ gets its
-// common measuring core, these bodies turn into calls of it.
-#ifndef __EMSCRIPTEN__
-#define RENDEZESEK_BEAGYAZVA
-#endif
-#include "../src/main.cpp"
-
+// Built with Emscripten, clock() here reads performance.now() (ora.js), the
+// finest clock a page gets; the program's module keeps Emscripten's own
+// clock(), which reads Date.now() in whole milliseconds.
+#include "ido.h"
+#include "jelentes.h"
+#include "menetek.h"
+#include "rendszer.h"
+#include "rutinok.h"
+#include "statisztika.h"
 #include "szamlalas.h"
 
-#include <fcntl.h>
-
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #define KIFELE EMSCRIPTEN_KEEPALIVE
 #else
-#include <cstdio>
 #define KIFELE
 #endif
 
 namespace {
 
-void (*const rendezofv[rendezesszam])() = {egyszerucseres,  minimumkivalsztasos, buborek,
-                                           javitottbuborek, beilleszteses,       javitottbeilleszteses};
-void (*const feltoltofv[alakszam])() = {feltoltveletlennel, feltoltnovekedve, feltoltcsokkenve, feltoltmajdnemrendezve};
+// --------------------------------------------------------------- JSON ----
 
-// The screens of the routines called for timing or filling go nowhere.
-class Semmi : public std::streambuf {
-  protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char *, std::streamsize n) override { return n; }
-};
-Semmi semmi;
-
-// Runs fv with its screen dropped. Its wait ends at once: the page gives
-// the module a standard input that is always at its end, and the native
-// driver puts /dev/null there before it times anything.
-void csendben(void (*fv)()) {
-    std::streambuf *kepernyo = std::cout.rdbuf(&semmi);
-    fv();
-    std::cout.rdbuf(kepernyo);
+std::string json(const std::string &s) {
+    std::string ki = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            ki += '\\';
+            ki += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\u%04x", c);
+            ki += b;
+        } else {
+            ki += static_cast<char>(c);
+        }
+    }
+    return ki + "\"";
 }
 
-bool ervenyes(int rendezes, int alak, int n) {
-    return rendezes >= 0 && rendezes < rendezesszam && alak >= 0 && alak < alakszam && n >= 1 && n < maxn;
+// A number exactly as the core holds it; a figure that is none as null.
+std::string json(double x) {
+    if (!std::isfinite(x))
+        return "null";
+    char b[32];
+    std::snprintf(b, sizeof b, "%.17g", x);
+    return b;
 }
 
-// srand(mag), then the shape's fill at n elements: the data every view
-// times and counts, drawn by the program's own fills.
-void adat(int alak, int n, unsigned mag) {
-    elemszam = n;
-    srand(mag);
-    csendben(feltoltofv[alak]);
+std::string json(long long x) { return std::to_string(x); }
+std::string json(int x) { return std::to_string(x); }
+std::string json(bool x) { return x ? "true" : "false"; }
+
+// "name":value
+template <class T> std::string mezo(const char *nev, const T &ertek) {
+    return json(std::string(nev)) + ":" + json(ertek);
 }
 
-// Ticks one timing's spans must add up to, 100 ms: a browser's clock() may
-// step by a whole millisecond (1 % of this), and a sort far shorter than a
-// tick gets its share only from the sum of many spans.
-const long long celtick = CLOCKS_PER_SEC / 10;
-const long long legtobbhivas = 1000000; // ends the repeat even where every span comes out 0
+std::string valasz; // the last result; the page copies it before its next call
 
-// The mean span of one sort in microseconds, on whatever s holds: the
-// routine is called until its own spans add up to celtick, and it restores
-// r from s itself, so every call sorts the same values.
-double idozites(int rendezes) {
-    long long osszeg = 0, hivas = 0;
-    std::streambuf *kepernyo = std::cout.rdbuf(&semmi);
-    do {
-        rendezofv[rendezes]();
-        osszeg += elteltido;
-        hivas++;
-    } while (osszeg < celtick && hivas < legtobbhivas);
-    std::cout.rdbuf(kepernyo);
-    return static_cast<double>(osszeg) / static_cast<double>(hivas) * (1e6 / CLOCKS_PER_SEC);
+const char *ad(const std::string &s) {
+    valasz = s;
+    return valasz.c_str();
 }
 
-double szamlalas[2]; // the last counts: comparisons, moves (exact below 2^53)
+bool ervenyes(int alak, int n) { return alak >= 0 && alak < alakszam && n >= 1 && n <= legtobbelem; }
 
-} // namespace
+// ------------------------------------------------------------ progress ----
 
-extern "C" {
+#ifdef __EMSCRIPTEN__
+// Straight to the page: the worker is busy in the call until it ends.
+EM_JS(void, halad_js, (double kesz, double osszes, double mp),
+      { postMessage({fajta : 'halad', kesz : kesz, osszes : osszes, mp : mp}); });
+void halad(long kesz, long osszes, double mp) { halad_js(static_cast<double>(kesz), static_cast<double>(osszes), mp); }
+#endif
 
-// ----------------------------------------------------------- the clock ----
-
-// Ticks per second of clock(), the unit of every screen's figure.
-KIFELE double kapocs_orajel() { return CLOCKS_PER_SEC; }
-
-// The smallest step clock() was seen to take, in ticks, over a few steps:
-// what one screen's figure can tell apart at best.
-KIFELE double kapocs_felbontas() {
+// The smallest step clock() was seen to take, in microseconds, over a few
+// steps: what one span can tell apart at best.
+double felbontas_us() {
     clock_t legkisebb = 0;
     for (int lepes = 0; lepes < 5; lepes++) {
         clock_t elotte = clock(), utana;
@@ -111,54 +102,161 @@ KIFELE double kapocs_felbontas() {
         if (legkisebb == 0 || utana - elotte < legkisebb)
             legkisebb = utana - elotte;
     }
-    return static_cast<double>(legkisebb);
+    return static_cast<double>(legkisebb) * 1e6 / CLOCKS_PER_SEC;
 }
 
-// ------------------------------------------------------------- timing ----
-
-// One sort's mean time in microseconds on the data of shape alak, n
-// elements, seed mag; -1 for a sort, shape or size that does not exist.
-KIFELE double kapocs_ido(int rendezes, int alak, int n, unsigned mag) {
-    if (!ervenyes(rendezes, alak, n))
-        return -1;
-    adat(alak, n, mag);
-    return idozites(rendezes);
+// The console's method with ismetles samples. A sample's sorting lasts at
+// least 6 ms, as on the console, and at least 600 of the clock's steps: each
+// span is read to the step, and a coarse clock (100 µs in Chromium, 1 ms in
+// some browsers) needs longer samples for that to even out.
+Modszer modszer(int ismetles) {
+    Modszer m;
+    m.ismetles = ismetles;
+    m.mintaido_ms = std::max(m.mintaido_ms, 600 * felbontas_us() / 1000);
+#ifdef __EMSCRIPTEN__
+    m.haladas = halad;
+#endif
+    return m;
 }
 
-// ----------------------------------------------------------- counting ----
+} // namespace
 
-// The counts of one sort on the data of shape alak, n elements, seed mag,
-// left in the two doubles the result points to; null for a sort, shape or
-// size that does not exist.
-KIFELE double *kapocs_szamlal(int rendezes, int alak, int n, unsigned mag) {
-    if (!ervenyes(rendezes, alak, n))
+extern "C" {
+
+// ----------------------------------------------------------- the clock ----
+
+// The smallest step the stopwatch's clock() takes, in microseconds.
+KIFELE double kapocs_felbontas() { return felbontas_us(); }
+
+// ------------------------------------------------------ the comparison ----
+
+// The six sorts on shape alak, n elements, seed mag, measured as osszevetes
+// measures them (ismetles samples each): the rows in the core's ranking,
+// fastest first, with places, figures, ratios and counts; the same as the
+// core's CSV in both forms; the tie rule in words. Null for a shape or size
+// that does not exist.
+KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles) {
+    if (!ervenyes(alak, n) || ismetles < 1 || ismetles > 100)
         return nullptr;
-    Muveletek m = szamlal(rendezes, alak, n, mag);
-    szamlalas[0] = static_cast<double>(m.osszehasonlitas);
-    szamlalas[1] = static_cast<double>(m.mozgatas);
-    return szamlalas;
+    std::vector<Pont> pontok(rendezesszam);
+    for (int r = 0; r < rendezesszam; r++) {
+        Pont &p = pontok[static_cast<size_t>(r)];
+        p.rendezes = r, p.alak = alak, p.n = n, p.mag = mag;
+    }
+    Osszevetes o;
+    const Modszer m = modszer(ismetles);
+    o.processzormag = merd(pontok, m);
+    o.n = n, o.alak = alak, o.mag = mag, o.adatsorok = adatsorok(n), o.ismetles = ismetles;
+    o.processzor = processzornev();
+    std::vector<Eredmeny> e;
+    for (int r = 0; r < rendezesszam; r++) {
+        o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
+        e.push_back(o.sorok.back().ido);
+    }
+    const std::vector<Helyezes> rang = rangsor(e);
+    const bool merve = !rang.empty() && rang[0].elso;
+    std::string s = "{" + mezo("adatsorok", o.adatsorok) + "," + mezo("mintaido_ms", m.mintaido_ms) + "," +
+                    mezo("holtverseny", std::string(holtversenyszabaly)) + "," +
+                    mezo("csv", osszevetescsv(o, Forma::sima)) + "," + mezo("csv_hu", osszevetescsv(o, Forma::magyar)) +
+                    ",\"sorok\":[";
+    for (size_t i = 0; i < rang.size(); i++) {
+        const Osszevetessor &sor = o.sorok[rang[i].index];
+        const bool aranya = merve && !sor.ido.korlat;
+        s += std::string(i ? "," : "") + "{" + mezo("rendezes", std::string(rendezesnevek[sor.rendezes])) + "," +
+             mezo("elso", rang[i].elso) + "," + mezo("utolso", rang[i].utolso) + "," + mezo("ido_us", sor.ido.ido_us) +
+             "," + mezo("median_us", sor.ido.median_us) + "," + mezo("korlat", sor.ido.korlat) + "," +
+             mezo("mintak", sor.ido.mintak) + "," +
+             mezo("arany", aranya ? arany(sor.ido.ido_us, o.sorok[rang[0].index].ido.ido_us) : NAN) + "," +
+             mezo("osszehasonlitas", sor.muveletek.osszehasonlitas) + "," + mezo("mozgatas", sor.muveletek.mozgatas) +
+             "}";
+    }
+    return ad(s + "]}");
 }
 
-// The same for db values typed by the user, at ertekek.
-KIFELE double *kapocs_szamlal_ertekek(int rendezes, const int *ertekek, int db) {
-    if (!ervenyes(rendezes, 0, db))
+// -------------------------------------------------------------- growth ----
+
+// Counts of every sort at every one of the db sizes (on the data of seed
+// mag), and with idovel their times as well, all points in one measurement
+// of ismetles samples each; the complexity class the core fits to each
+// sort's counts and times (from three sizes on).
+KIFELE const char *kapocs_novekedes(int alak, unsigned mag, int idovel, int ismetles, const int *meretek, int db) {
+    if (db < 1 || ismetles < 1 || ismetles > 100)
         return nullptr;
-    Muveletek m = szamlal(rendezes, std::vector<int>(ertekek, ertekek + db));
-    szamlalas[0] = static_cast<double>(m.osszehasonlitas);
-    szamlalas[1] = static_cast<double>(m.mozgatas);
-    return szamlalas;
+    for (int i = 0; i < db; i++)
+        if (!ervenyes(alak, meretek[i]))
+            return nullptr;
+    std::vector<Pont> pontok;
+    for (int i = 0; i < db; i++)
+        for (int r = 0; r < rendezesszam; r++) {
+            Pont p;
+            p.rendezes = r, p.alak = alak, p.n = meretek[i], p.mag = mag;
+            pontok.push_back(p);
+        }
+    if (idovel)
+        merd(pontok, modszer(ismetles));
+    std::string s = "{\"pontok\":[";
+    std::vector<std::vector<double>> nek(rendezesszam), muveletek(rendezesszam), idok(rendezesszam);
+    for (size_t i = 0; i < pontok.size(); i++) {
+        const Pont &p = pontok[i];
+        const Muveletek m = szamlal(p.rendezes, alak, p.n, mag);
+        const Eredmeny e = idovel ? osszegez(p.mintak) : Eredmeny{};
+        s += std::string(i ? "," : "") + "{" + mezo("rendezes", p.rendezes) + "," + mezo("n", p.n) + "," +
+             mezo("osszehasonlitas", m.osszehasonlitas) + "," + mezo("mozgatas", m.mozgatas) + "," +
+             mezo("ido_us", idovel ? e.ido_us : NAN) + "," + mezo("korlat", e.korlat) + "}";
+        nek[static_cast<size_t>(p.rendezes)].push_back(p.n);
+        muveletek[static_cast<size_t>(p.rendezes)].push_back(static_cast<double>(m.osszehasonlitas + m.mozgatas));
+        if (!e.korlat)
+            idok[static_cast<size_t>(p.rendezes)].push_back(e.ido_us);
+    }
+    s += "],\"osztalyok\":[";
+    for (size_t r = 0; r < rendezesszam; r++) {
+        const bool idoosztaly = idovel && idok[r].size() == nek[r].size();
+        s += std::string(r ? "," : "") + "{" + mezo("muveletek", std::string(osztaly(nek[r], muveletek[r]).nev)) + "," +
+             mezo("ido", std::string(idoosztaly ? osztaly(nek[r], idok[r]).nev : "")) + "}";
+    }
+    return ad(s + "]}");
 }
 
-// --------------------------------------------------------------- data ----
+// ------------------------------------------------------- step by step ----
 
-// The data of shape alak, n elements, seed mag, as the fill leaves them in
-// s: n ints from the returned address on; null for a shape or size that
-// does not exist.
-KIFELE const int *kapocs_adatok(int alak, int n, unsigned mag) {
-    if (!ervenyes(0, alak, n))
+// Each of the six sorts on the db values at ertekek (1 .. 50 of them), as
+// the console tool lepesek shows it: its pass table, every comparison and
+// move as its CSV (sima), the name of its saved value, its counts; and the
+// CSV of all six in both forms, as lepesek --csv and --csv-hu write it.
+// Null for no values or too many.
+KIFELE const char *kapocs_lepesek(const int *ertekek, int db) {
+    if (db < 1 || db > legtobbertek)
         return nullptr;
-    adat(alak, n, mag);
-    return &s[1];
+    const std::vector<int> adatok(ertekek, ertekek + db);
+    std::vector<Lefutas> futasok;
+    for (int r = 0; r < rendezesszam; r++)
+        futasok.push_back(lefuttat(r, adatok));
+    std::string s = "{" + mezo("csv", lepescsv(futasok, Forma::sima)) + "," +
+                    mezo("csv_hu", lepescsv(futasok, Forma::magyar)) + ",\"futasok\":[";
+    for (int r = 0; r < rendezesszam; r++) {
+        const Lefutas &f = futasok[static_cast<size_t>(r)];
+        long long o = 0;
+        for (const Lepes &l : f.lepesek)
+            o += l.osszehasonlitas;
+        const long long mo = static_cast<long long>(f.lepesek.size()) - o;
+        s += std::string(r ? "," : "") + "{" + mezo("rendezes", std::string(rendezesnevek[r])) + "," +
+             mezo("felretett", std::string(felretettnev(r))) + "," + mezo("menettabla", menettablazat(f)) + "," +
+             mezo("csv", lepescsv({f}, Forma::sima)) + "," + mezo("osszehasonlitas", o) + "," + mezo("mozgatas", mo) +
+             "}";
+    }
+    return ad(s + "]}");
+}
+
+// ---------------------------------------------------------------- data ----
+
+// The n values the fill of shape alak makes after srand(mag), as JSON.
+KIFELE const char *kapocs_adatok(int alak, int n, unsigned mag) {
+    if (!ervenyes(alak, n))
+        return nullptr;
+    std::string s = "[";
+    for (int x : feltoltott(alak, n, mag))
+        s += (s.size() > 1 ? "," : "") + std::to_string(x);
+    return ad(s + "]");
 }
 
 } // extern "C"
@@ -166,26 +264,49 @@ KIFELE const int *kapocs_adatok(int alak, int n, unsigned mag) {
 // -------------------------------------------------- the native driver ----
 
 #ifndef __EMSCRIPTEN__
-// Reads whitespace-separated integers (at most maxn - 1) from standard
-// input and prints, for each sort, its name and mean time in microseconds
-// on them, timed as the browser times: `rendezesek_web_nativ <adatok.txt`.
-int main() {
-    std::vector<int> ertekek;
-    int x;
-    while (ertekek.size() < static_cast<size_t>(maxn - 1) && std::scanf("%d", &x) == 1)
-        ertekek.push_back(x);
-    if (ertekek.empty()) {
-        std::fprintf(stderr, "rendezesek_web_nativ: nincs adat a szabv\xC3\xA1nyos bemeneten\n");
-        return 2;
+#include "kapcsolok.h"
+
+// rendezesek_web_nativ --alak ALAK --elemszam N --mag SZÁM --ismetles K:
+// the comparison's JSON as the page gets it, measured here. Linked with
+// muslrand.cpp, its data sets are the browser's for the same seed.
+int main(int argc, char **argv) {
+    const char program[] = "rendezesek_web_nativ";
+    const std::vector<Kapcsolo> kapcsolok = {
+        {"--alak", "ALAK", "az alak", "veletlen, novekvo, csokkeno vagy majdnem"},
+        {"--elemszam", "N", "az elemsz\xC3\xA1m", "1 \xE2\x80\xA6 5000"},
+        {"--mag", "SZ\xC3\x81M", "a mag", "0 \xE2\x80\xA6 4294967295"},
+        {"--ismetles", "K", "az ism\xC3\xA9tl\xC3\xA9sek sz\xC3\xA1ma", "1 \xE2\x80\xA6 100"},
+    };
+    std::vector<Megadott> megadott;
+    std::string hiba;
+    if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
+        return hibauzenet(program, hiba);
+    int alak = 0;
+    long long n = 5000, mag = 1, ismetles = 9;
+    for (const Megadott &m : megadott) {
+        if (m.nev == "--help") {
+            std::fputs(sugo(program,
+                            "Az \xC3\xB6sszevet\xC3\xA9s JSON-ja, ahogy a b\xC3\xB6ng\xC3\xA9sz\xC5\x91s "
+                            "v\xC3\xA1ltozat kapja, itt m\xC3\xA9rve.",
+                            kapcsolok, "")
+                           .c_str(),
+                       stdout);
+            return 0;
+        }
+        const Kapcsolo &k = kapcsolo(kapcsolok, m.nev);
+        bool jo;
+        if (m.nev == "--alak")
+            jo = valasztas(k, m.ertek, alaknevek, alakszam, alak, hiba);
+        else if (m.nev == "--elemszam")
+            jo = egesz(k, m.ertek, 1, legtobbelem, n, hiba);
+        else if (m.nev == "--mag")
+            jo = egesz(k, m.ertek, 0, 4294967295LL, mag, hiba);
+        else
+            jo = egesz(k, m.ertek, 1, 100, ismetles, hiba);
+        if (!jo)
+            return hibauzenet(program, hiba);
     }
-    int ures = open("/dev/null", O_RDONLY);
-    dup2(ures, STDIN_FILENO);
-    close(ures);
-    elemszam = static_cast<int>(ertekek.size());
-    for (int i = 1; i <= elemszam; i++)
-        s[i] = r[i] = ertekek[static_cast<size_t>(i - 1)];
-    for (int rendezes = 0; rendezes < rendezesszam; rendezes++)
-        std::printf("%s %.3f\n", rendezesnevek[rendezes], idozites(rendezes));
-    return 0;
+    std::puts(kapocs_osszevetes(alak, static_cast<int>(n), static_cast<unsigned>(mag), static_cast<int>(ismetles)));
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 #endif

@@ -1,50 +1,66 @@
-// The browser edition's page: starts the worker from the module embedded in
-// this same file and wires the four views to it. What the views show is
-// made by the pure functions of nezetek.js; this file moves data and events.
+// The browser edition's page: starts the two workers from the modules
+// embedded in this same file (the program; the measuring core) and wires
+// the four views to them. What the views show is made by the pure functions
+// of nezetek.js; every figure comes from the modules; this file moves data
+// and events.
 //
-// Layout: the worker and its jobs; the tabs; the program; the comparison;
-// step by step; growth; start.
+// Layout: the workers and their jobs; the tabs; the program; the
+// comparison; step by step; growth; start.
 
 'use strict';
 
 (function () {
   const $ = (id) => document.getElementById(id);
 
-  // ------------------------------------------------ worker and jobs ----
+  // ------------------------------------------------ workers and jobs ----
 
-  // A blob: worker made from the embedded script runs from file:// too.
-  const forras = URL.createObjectURL(new Blob([$('munkas').textContent], { type: 'text/javascript' }));
-  const munkas = new Worker(forras);
-  let ora = null; // {orajel, felbontas} of the module's clock(), once it is ready
-  let folyo = null; // the job running: {kesz, halad}; one at a time
+  // Blob: workers made from the embedded scripts run from file:// too.
+  const blob = (id) => URL.createObjectURL(new Blob([$(id).textContent], { type: 'text/javascript' }));
+  const programForras = blob('program-modul');
+  const meromag = new Worker(blob('meromag-modul'));
+  let stopper = null; // {felbontas} of the measuring core's clock, once it is ready
+  let programOra = null; // {orajel, felbontas} of the program's clock(), once known
+  let folyo = null; // the measuring job running: {kesz, halad}; one at a time
 
-  // Sends one job; the promise gives its results. Every form's button is
-  // off meanwhile, and the progress bar `sav` (if any) follows the job.
-  function munka(uzenet, sav) {
+  // Sends one job to the measuring core; the promise gives its results.
+  // Every form's button is off meanwhile, and the progress line `hol` (if
+  // any: {sav, szoveg}) follows the job.
+  function munka(uzenet, hol) {
     gombok(false);
-    if (sav) {
-      sav.hidden = false;
-      sav.value = 0;
+    if (hol) {
+      hol.sor.hidden = false;
+      hol.sav.value = 0;
+      hol.szoveg.textContent = '';
     }
-    return new Promise((kesz) => {
+    return new Promise((kesz, hibas) => {
       folyo = {
         kesz: (v) => {
           folyo = null;
-          if (sav) sav.hidden = true;
+          if (hol) hol.sor.hidden = true;
           gombok(true);
-          kesz(v);
+          if (v.hiba) hibas(new Error(v.hiba));
+          else kesz(v);
         },
         halad: (v) => {
-          if (sav) sav.value = v.kesz / v.osszes;
+          if (!hol) return;
+          hol.sav.value = v.kesz / v.osszes;
+          hol.szoveg.textContent = v.kesz + ' / ' + v.osszes + ' minta, még kb. ' + perc(v.mp);
         },
       };
-      munkas.postMessage(uzenet);
+      meromag.postMessage(uzenet);
     });
   }
+  const hibaMutat = (id) => (h) => {
+    $(id).textContent = 'Hiba: ' + h.message;
+  };
+  const haladas = (elotag) => ({ sor: $(elotag + '-haladas'), sav: $(elotag + '-halad'), szoveg: $(elotag + '-hatra') });
 
-  munkas.onmessage = (e) => {
+  meromag.onmessage = (e) => {
     const v = e.data;
-    if (v.fajta === 'kesz') return elkeszult(v);
+    if (v.fajta === 'kesz') {
+      stopper = v;
+      return elkeszult();
+    }
     if (v.fajta === 'halad') return folyo && folyo.halad(v);
     if (folyo) folyo.kesz(v);
   };
@@ -52,10 +68,10 @@
     $('allapot').textContent = 'Hiba: a rendezőprogram nem indult el (' + e.message + ').';
     $('allapot').className = 'hiba';
   };
-  munkas.onerror = nemindult;
+  meromag.onerror = nemindult;
 
   function gombok(be) {
-    document.querySelectorAll('form button').forEach((g) => (g.disabled = !be || !ora));
+    document.querySelectorAll('form button').forEach((g) => (g.disabled = !be || !stopper));
   }
 
   // ---------------------------------------------------------- tabs ----
@@ -75,6 +91,22 @@
   let szoveg = ''; // everything the program wrote in this run, decoded
   let mutatott = -1; // the screen shown, from 0; -1 before the first
   let fut = false; // a run started and its last screen not yet left
+  let kovetkezo = null; // a worker loaded and waiting for the next run
+
+  // Every run is a new process, as on the console: a worker of its own,
+  // whose module starts from the program's initial state (the fill's
+  // screen shows 0 only in a fresh one), and which ends with main. The
+  // next one loads while nothing runs, so that a run starts at once.
+  function programBetolt() {
+    const folyamat = new Worker(programForras);
+    folyamat.onerror = nemindult;
+    folyamat.onmessage = (e) => {
+      if (e.data.fajta !== 'kesz') return;
+      programOra = e.data;
+      kovetkezo = folyamat;
+      elkeszult();
+    };
+  }
 
   function kepernyoMutat() {
     const kesz = kepernyok(szoveg);
@@ -86,10 +118,10 @@
     $('program-hol').textContent = mutatott + 1 + '. képernyő a 7-ből';
   }
 
-  // Every run is a new process, as on the console: a worker of its own,
-  // whose module starts from the program's initial state (the fill's
-  // screen shows 0 only in a fresh one), and which ends with main.
   function programIndit() {
+    if (!kovetkezo) return;
+    const folyamat = kovetkezo;
+    kovetkezo = null;
     szoveg = '';
     mutatott = 0;
     fut = true;
@@ -97,20 +129,18 @@
     $('kepernyo').focus();
     $('program-indit').disabled = true;
     delete document.documentElement.dataset.programAllapot;
-    const folyamat = new Worker(forras);
-    folyamat.onerror = nemindult;
     folyamat.onmessage = (e) => {
       const v = e.data;
-      if (v.fajta === 'kesz') return folyamat.postMessage({ fajta: 'program' });
       if (v.fajta === 'kimenet') {
         szoveg += dekodolo.decode(v.bajtok);
         return kepernyoMutat();
       }
       folyamat.terminate();
       document.documentElement.dataset.programAllapot = v.allapot;
-      $('program-indit').disabled = false;
       kepernyoMutat();
+      programBetolt();
     };
+    folyamat.postMessage({ fajta: 'program' });
   }
 
   // A click or a key goes on to the next screen once the current one is
@@ -123,17 +153,11 @@
     $('kepernyo').textContent += '\n\nA program véget ért. Újra: Indítás.';
     $('program-hol').textContent = '';
     $('program-indit').textContent = 'Újra';
+    $('program-indit').disabled = !kovetkezo;
   }
 
   $('program-indit').addEventListener('click', programIndit);
   $('kepernyo').addEventListener('click', tovabb);
-  document.addEventListener('keydown', (e) => {
-    if (nezet !== 'program' || e.target.closest('input, select, button, a') || e.ctrlKey || e.metaKey || e.altKey)
-      return;
-    if (['Tab', 'Shift', 'Control', 'Alt', 'Meta'].includes(e.key)) return;
-    e.preventDefault();
-    tovabb();
-  });
 
   // ------------------------------------------------- the comparison ----
 
@@ -152,9 +176,14 @@
   }
 
   // A cell with its figure in data-ertek for whoever reads the table.
-  function cella(oszlop, ertek, szoveg) {
-    return '<td data-oszlop="' + oszlop + '" data-ertek="' + ertek + '">' + szoveg + '</td>';
+  function cella(c) {
+    const tag = c.oszlop === 'rendezes' ? 'td' : 'td data-oszlop="' + c.oszlop + '" data-ertek="' + c.ertek + '"';
+    return '<' + tag + '>' + c.szoveg + '</td>';
   }
+
+  const stopperSzoveg = () =>
+    'A stopper órája itt a böngésző performance.now() órája, amely ' + csoportos(stopper.felbontas) +
+    ' µs-onként lép (mérve): falióra-idő, nem processzoridő, mint a konzolon.';
 
   $('osszevetes-urlap').addEventListener('submit', (e) => {
     e.preventDefault();
@@ -165,83 +194,219 @@
       mag: Number($('o-mag').value),
       ismetles: Number($('o-ismetles').value),
     };
-    munka(k, $('o-halad')).then((v) => {
-      const sorok = osszevetesSorok(v.idok, v.muveletek);
-      const leggyorsabb = sorok[0].legjobb;
-      $('osszevetes').tBodies[0].innerHTML = sorok
-        .map(
-          (s) =>
-            '<tr data-rendezes="' + RENDEZESEK[s.rendezes].nev + '"><td>' + RENDEZESEK[s.rendezes].cim + '</td>' +
-            cella('ido_us', s.legjobb, idoSzoveg(s.legjobb)) +
-            cella('median_us', s.median, idoSzoveg(s.median)) +
-            cella('osszehasonlitas', s.osszehasonlitas, csoportos(s.osszehasonlitas)) +
-            cella('mozgatas', s.mozgatas, csoportos(s.mozgatas)) +
-            cella('arany', s.legjobb / leggyorsabb, tizedes(s.legjobb / leggyorsabb, 2) + '×') + '</tr>'
-        )
-        .join('');
-      letoltes('o-csv', osszevetesCsv(sorok), 'text/csv');
-      $('o-megjegyzes').textContent =
-        k.n + ' elem, alak: ' + ALAKOK[k.alak].cim + ', mag: ' + k.mag + ', ' + k.ismetles + ' ismétlés. ' +
-        'Az idő egy rendezés átlagos ideje mikroszekundumban, a rendezés saját stopperjével (clock()) mérve: ' +
-        'egy-egy mérésben a rendezés annyiszor fut egymás után ugyanazon az adaton, hogy idői együtt ' +
-        'legalább 100 ms-ot tegyenek ki, mert ennek a böngészőnek az órája csak ' + csoportos(ora.felbontas) +
-        ' µs-onként lép. Legjobb: az ismétlések legrövidebbje; medián: a középső. ' +
-        'Arány: a legjobb idő a leggyorsabb rendezéséhez mérve.';
-      return munka({ fajta: 'adatok', alak: k.alak, n: k.n, mag: k.mag });
-    }).then((v) => letoltes('o-adatok', v.ertekek.join('\n') + '\n', 'text/plain'));
+    munka(k, haladas('o'))
+      .then((v) => {
+        $('osszevetes').tBodies[0].innerHTML = v.sorok
+          .map((s) => '<tr data-rendezes="' + s.rendezes + '">' + osszevetesCellak(s).map(cella).join('') + '</tr>')
+          .join('');
+        letoltes('o-csv', v.csv, 'text/csv');
+        letoltes('o-csv-hu', v.csv_hu, 'text/csv');
+        const korlat = v.sorok.some((s) => s.korlat);
+        $('o-megjegyzes').textContent =
+          k.n + ' elem, alak: ' + ALAKOK[k.alak].cim + ', mag: ' + k.mag + ', ' + k.ismetles + ' ismétlés. ' +
+          'Idő: egy rendezés ideje µs-ban, a rendezés saját stopperjével mérve, ahogy a konzolos osszevetes méri: ' +
+          'egy ismétlés annyiszor hívja a rendezést, hogy legalább ' + tizedes(v.mintaido_ms, 0) +
+          ' ms rendezés legyen benne (a konzolon 6 ms, itt az óra durvább lépései miatt több), és minden hívás ' +
+          'friss adatot rendez (felváltva ' + v.adatsorok + ' adatsort, magok: ' + k.mag + ' … ' +
+          (k.mag + v.adatsorok - 1) + '), hogy a processzor egyiket se tanulhassa meg. ' + stopperSzoveg() +
+          ' Ami egy lépésnél rövidebb, azt a sok hívás átlaga mutatja meg. A táblázat ideje az ismétlések ' +
+          'alsó tizede (10. percentilis), mellette a medián; az arány a leggyorsabbhoz mérve. Az ' +
+          'összehasonlítások és mozgatások száma a ' + k.mag + '. mag adatsorára vonatkozik.' +
+          (korlat ? ' A < jel: ez a rendezés rövidebb, mint amit az óra mérni tud, az ideje csak felső korlát; ' +
+            'ezért nincs helye és aránya.' : '');
+        $('o-holtverseny').textContent = v.holtverseny;
+        return munka({ fajta: 'adatok', alak: k.alak, n: k.n, mag: k.mag });
+      })
+      .then((v) => letoltes('o-adatok', v.ertekek.join('\n') + '\n', 'text/plain'))
+      .catch(hibaMutat('o-megjegyzes'));
   });
 
   // ------------------------------------------------- step by step ----
 
+  let lepesadat = null; // the core's runs on the values shown: {ertekek, futasok}
+  let futas = null; // the run shown: {rendezes, felretett, menettabla, lepesek, ...}
+  let lepes = 0; // steps of it played so far
+  let ido = null; // the timer while playing
+
+  function lepesRajzol() {
+    const a = lejatszas(lepesadat.ertekek, futas.lepesek, lepes);
+    const mentett = { nev: futas.felretett, ertek: a.mentett, osztaly: a.mentettOsztaly };
+    // Drawn at the size it is shown, so that its figures keep the page's size.
+    const szeles = Math.max(280, $('l-oszlopok').clientWidth);
+    $('l-oszlopok').innerHTML = oszlopokSvg(a.tomb, a.kiemeles, szeles, Math.round(Math.min(320, 0.5 * szeles + 100)), mentett);
+    $('l-oszlopok').dataset.tomb = a.tomb.join(',');
+    const osszes = futas.lepesek.length;
+    $('l-leiras').textContent = a.utolso
+      ? lepesLeiras(a.utolso, lepes, futas.felretett)
+      : 'Kezdet: ' + a.tomb.length + ' elem, ' + osszes + ' lépés a rendezés végéig.';
+    $('l-szamlalo').innerHTML = [
+      'Lépés: ' + lepes + ' / ' + osszes,
+      'Összehasonlítás: ' + a.osszehasonlitas + ' / ' + futas.osszehasonlitas,
+      'Mozgatás: ' + a.mozgatas + ' / ' + futas.mozgatas,
+    ].map((s) => '<span>' + s + '</span>').join('');
+    Object.assign($('l-szamlalo').dataset, { lepes: lepes, osszehasonlitas: a.osszehasonlitas, mozgatas: a.mozgatas });
+    // The pass table as the core wrote it, the current pass marked.
+    const sorok = futas.menettabla.split('\n');
+    const jelolt = menetsor(futas.menettabla, a.menet);
+    $('l-menettabla').innerHTML = sorok
+      .map((s, i) => (i === jelolt ? '<mark>' + html(s) + '</mark>' : html(s)))
+      .join('\n');
+    $('l-menettabla').dataset.menet = a.menet;
+    $('l-vissza').disabled = $('l-elejere').disabled = lepes === 0;
+    $('l-lepes').disabled = lepes >= osszes;
+    $('l-lejatszas').disabled = false;
+    if (lepes >= osszes) megall();
+  }
+
+  const html = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+
+  function megall() {
+    clearInterval(ido);
+    ido = null;
+    $('l-lejatszas').textContent = '▶ Lejátszás';
+  }
+
+  function indul() {
+    if (lepes >= futas.lepesek.length) lepes = 0;
+    $('l-lejatszas').textContent = '‖ Szünet';
+    const tick = () => {
+      lepes++;
+      lepesRajzol();
+    };
+    ido = setInterval(tick, 1000 / Number($('l-sebesseg').value));
+  }
+
+  function lepesre(k) {
+    megall();
+    lepes = Math.max(0, Math.min(k, futas.lepesek.length));
+    lepesRajzol();
+  }
+
+  function futasValaszt() {
+    if (!lepesadat) return;
+    megall();
+    const f = lepesadat.futasok[Number($('l-rendezes').value)];
+    futas = Object.assign({}, f, { lepesek: lepesekBeolvasasa(f.csv) });
+    lepes = 0;
+    lepesRajzol();
+  }
+
   $('lepes-urlap').addEventListener('submit', (e) => {
     e.preventDefault();
-    const beolvasott = ertekekBeolvasasa($('l-ertekek').value);
+    const beolvasott = ertekekBeolvasasa($('l-ertekek').value, LEGTOBB_LEPES);
     $('l-hiba').hidden = !beolvasott.hiba;
     $('l-hiba').textContent = beolvasott.hiba || '';
     if (beolvasott.hiba) return;
     const ertekek = beolvasott.ertekek;
-    $('l-oszlopok').innerHTML = oszlopokSvg(ertekek, {}, 800, 320);
-    munka({ fajta: 'ertekek', ertekek: ertekek }).then((v) => {
-      $('lepes-szamok').tBodies[0].innerHTML = v.muveletek
-        .map(
-          (m, i) =>
-            '<tr data-rendezes="' + RENDEZESEK[i].nev + '"><td>' + RENDEZESEK[i].cim + '</td>' +
-            cella('osszehasonlitas', m.osszehasonlitas, csoportos(m.osszehasonlitas)) +
-            cella('mozgatas', m.mozgatas, csoportos(m.mozgatas)) + '</tr>'
-        )
-        .join('');
-    });
+    megall();
+    munka({ fajta: 'lepesek', ertekek: ertekek })
+      .then((v) => {
+        lepesadat = { ertekek: ertekek, futasok: v.futasok };
+        $('lepes-szamok').tBodies[0].innerHTML = v.futasok
+          .map(
+            (f) =>
+              '<tr data-rendezes="' + f.rendezes + '"><td>' + cim(f.rendezes) + '</td>' +
+              cella({ oszlop: 'osszehasonlitas', ertek: f.osszehasonlitas, szoveg: csoportos(f.osszehasonlitas) }) +
+              cella({ oszlop: 'mozgatas', ertek: f.mozgatas, szoveg: csoportos(f.mozgatas) }) + '</tr>'
+          )
+          .join('');
+        letoltes('l-csv', v.csv, 'text/csv');
+        futasValaszt();
+      })
+      .catch(hibaMutat('l-leiras'));
+  });
+
+  $('l-rendezes').addEventListener('change', futasValaszt);
+
+  $('l-elejere').addEventListener('click', () => lepesre(0));
+  $('l-vissza').addEventListener('click', () => lepesre(lepes - 1));
+  $('l-lepes').addEventListener('click', () => lepesre(lepes + 1));
+  $('l-lejatszas').addEventListener('click', () => (ido ? megall() : indul()));
+  $('l-sebesseg').addEventListener('input', () => {
+    if (!ido) return;
+    megall();
+    indul();
   });
 
   // ------------------------------------------------------- growth ----
 
   const MERETEK = [250, 500, 1000, 2000, 3000, 4000, 5000];
+  const NOVEKEDES_ISMETLES = 3; // samples per point when the times are asked for
 
   $('novekedes-urlap').addEventListener('submit', (e) => {
     e.preventDefault();
-    const ido = $('n-mertek').value === 'ido';
-    const k = { fajta: 'novekedes', alak: Number($('n-alak').value), mag: Number($('n-mag').value), meretek: MERETEK, idovel: ido };
-    munka(k, $('n-halad')).then((v) => {
-      const pontok = v.pontok.map((p) => ({
-        rendezes: p.rendezes,
-        n: p.n,
-        ertek: ido ? p.ido_us : p.osszehasonlitas + p.mozgatas,
-      }));
-      $('n-abra').innerHTML = novekedesSvg(pontok, ido ? 'idő (µs)' : 'összehasonlítás + mozgatás', 800, 500);
-    });
+    const idovel = $('n-mertek').value === 'ido';
+    const k = {
+      fajta: 'novekedes',
+      alak: Number($('n-alak').value),
+      mag: Number($('n-mag').value),
+      meretek: MERETEK,
+      idovel: idovel,
+      ismetles: NOVEKEDES_ISMETLES,
+    };
+    munka(k, haladas('n'))
+      .then((v) => {
+        novekedes = { idovel: idovel, pontok: v.pontok, osztalyok: v.osztalyok };
+        novekedesRajzol();
+        $('n-megjegyzes').textContent = idovel
+          ? 'Minden pont ' + NOVEKEDES_ISMETLES + ' ismétlés alsó tizede, ugyanúgy mérve, mint az Összevetés ' +
+            'nézetben. ' + stopperSzoveg()
+          : 'Az összehasonlítások és mozgatások pontos száma a ' + k.mag + '. mag adatsorán, a mérőmag számlálásával.';
+      })
+      .catch(hibaMutat('n-megjegyzes'));
+  });
+
+  let novekedes = null; // the last chart's data: {idovel, pontok, osztalyok}
+
+  // Drawn at the size it is shown, so that its figures keep the page's size.
+  function novekedesRajzol() {
+    const idovel = novekedes.idovel;
+    const pontok = novekedes.pontok.map((p) => ({
+      rendezes: p.rendezes,
+      n: p.n,
+      ertek: idovel ? (p.korlat ? null : p.ido_us) : p.osszehasonlitas + p.mozgatas,
+    }));
+    const osztalyok = novekedes.osztalyok.map((o) => (idovel ? o.ido : o.muveletek));
+    const szeles = Math.max(300, $('n-abra').clientWidth);
+    const cim = idovel ? 'idő (µs)' : 'összehasonlítás + mozgatás';
+    $('n-abra').innerHTML = novekedesSvg(pontok, cim, szeles, Math.round(Math.min(500, 0.5 * szeles + 160)), osztalyok);
+  }
+
+  // ------------------------------------------------------ keyboard ----
+
+  // The program: any key goes on. Step by step: arrows step, space plays.
+  document.addEventListener('keydown', (e) => {
+    if (e.target.closest('input, select, button, a') || e.ctrlKey || e.metaKey || e.altKey) return;
+    if (nezet === 'lepesenkent' && futas) {
+      const gomb = { ArrowRight: 'l-lepes', ArrowLeft: 'l-vissza', ' ': 'l-lejatszas', Home: 'l-elejere' }[e.key];
+      if (gomb && !$(gomb).disabled) {
+        e.preventDefault();
+        $(gomb).click();
+      }
+      return;
+    }
+    if (nezet !== 'program' || ['Tab', 'Shift', 'Control', 'Alt', 'Meta'].includes(e.key)) return;
+    e.preventDefault();
+    tovabb();
   });
 
   // -------------------------------------------------------- start ----
 
-  function elkeszult(v) {
-    ora = v;
-    const f = csoportos(ora.felbontas);
+  // Usable once both modules are: the forms with the measuring core, the
+  // program's button with its own.
+  function elkeszult() {
+    if (!stopper || !programOra) return;
+    if (!fut) $('program-indit').disabled = false;
+    if (document.documentElement.dataset.kesz) return;
+    const tick = 1e6 / programOra.orajel;
+    const f = csoportos(programOra.felbontas * tick);
     $('allapot').textContent = 'Kész: minden a gépén fut, a böngészőben, hálózat nélkül.';
     $('program-ora').textContent =
       'Az idő a program saját stopperje, a clock() óra ütéseiben, ahogy a konzolon: ' +
-      csoportos(ora.orajel) + ' ütés egy másodperc, tehát egy ütés 1 µs. Ennek a böngészőnek az órája ' +
-      'azonban csak ' + f + ' µs-onként lép (mérve), ezért itt minden idő ' + f + ' többszöröse, ' +
-      'és ami ennél rövidebb, az 0-nak vagy ' + f + '-nek látszik.';
+      csoportos(programOra.orajel) + ' ütés egy másodperc, tehát egy ütés ' + csoportos(tick) + ' µs. ' +
+      'A böngészőben ez a clock() azonban a milliszekundumos órát olvassa, és csak ' + f + ' µs-onként lép ' +
+      '(mérve), ezért itt minden idő ' + f + ' többszöröse, és ami ennél rövidebb, az 0-nak vagy ' + f +
+      '-nek látszik. A többi nézet finomabb órával mér: ' + csoportos(stopper.felbontas) + ' µs-onként lépővel.';
     $('generator').textContent =
       'Az adatokat a program saját feltöltő eljárásai készítik a C-könyvtár rand() függvényével. ' +
       'A böngészős változat C-könyvtára (musl) srand(mag) után x = mag − 1-ből indul, és minden hívásra ' +
@@ -249,7 +414,12 @@
       'böngészőben ugyanazt az adatot adja; a Linuxon futó parancssori eszközök (glibc) viszont ugyanarra a ' +
       'magra más adatot kapnak. A program nézete a konzolos programhoz hasonlóan az órából veszi a magot.';
     gombok(true);
-    $('program-indit').disabled = false;
     document.documentElement.dataset.kesz = performance.now().toFixed(1);
   }
+
+  window.addEventListener('resize', () => {
+    if (futas) lepesRajzol();
+    if (novekedes) novekedesRajzol();
+  });
+  programBetolt();
 })();

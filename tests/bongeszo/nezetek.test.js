@@ -31,37 +31,34 @@ test('a screen gives its figure', () => {
 
 test('Hungarian numbers: thousands apart, decimal comma, three significant figures', () => {
   for (const [x, v] of [[0, '0'], [999, '999'], [1000, '1 000'], [12497500, '12 497 500'], [-14997, '−14 997']])
-    assert.equal(n.csoportos(x), v);
+    assert.equal(n.csoportos(x), v.replace(/ /g, '\u00a0'));
   for (const [x, v] of [[4200, '4200'], [123.456, '123'], [2.5, '2,50'], [0.0585, '0,0585'], [0, '0,000']])
     assert.equal(n.idoSzoveg(x), v);
 });
 
-test('comparison rows: best and median of the repetitions, fastest first, ties in the program order', () => {
-  const m = (o) => ({ osszehasonlitas: o, mozgatas: 2 * o });
-  const sorok = n.osszevetesSorok(
-    [[30, 10, 20], [5, 7, 6], [10, 40], [9, 9, 9, 9], [100], [10, 11]],
-    [m(1), m(2), m(3), m(4), m(5), m(6)]
-  );
-  assert.deepEqual(
-    sorok.map((s) => [s.rendezes, s.legjobb, s.median, s.osszehasonlitas, s.mozgatas]),
-    [[1, 5, 6, 2, 4], [3, 9, 9, 4, 8], [0, 10, 20, 1, 2], [2, 10, 10, 3, 6], [5, 10, 10, 6, 12], [4, 100, 100, 5, 10]]
-  );
+test('places as the console table writes them: one, a tie, none for a bound', () => {
+  for (const [elso, utolso, v] of [[1, 1, '1.'], [2, 3, '2–3.'], [1, 6, '1–6.'], [0, 0, '–']])
+    assert.equal(n.helySzoveg(elso, utolso), v);
 });
 
-test('the CSV is the console tool\'s: routine names, times with a point, whole counts', () => {
-  const sorok = [
-    { rendezes: 5, legjobb: 2016.25, median: 2100, osszehasonlitas: 6249168, mozgatas: 6254172 },
-    { rendezes: 1, legjobb: 0.0585, median: 0.06, osszehasonlitas: 15, mozgatas: 15 },
-  ];
-  assert.equal(
-    n.osszevetesCsv(sorok),
-    'rendezes,ido_us,median_us,osszehasonlitas,mozgatas\n' +
-      'javitottbeilleszteses,2016,2100,6249168,6254172\n' +
-      'minimumkivalsztasos,0.05850,0.06000,15,15\n'
-  );
+test('a comparison row from the core: cells by column, a bound with "<" and no ratio', () => {
+  const mert = { rendezes: 'buborek', elso: 2, utolso: 3, ido_us: 16008.1, median_us: 16457.9, korlat: false, arany: 4.6535,
+    osszehasonlitas: 12497500, mozgatas: 18867894 };
+  assert.deepEqual(n.osszevetesCellak(mert).map((c) => [c.oszlop, c.ertek, c.szoveg]), [
+    ['hely', 2, '2–3.'], ['rendezes', 'buborek', 'Buborékos'], ['ido_us', 16008.1, '16008'], ['median_us', 16457.9, '16458'],
+    ['osszehasonlitas', 12497500, '12\u00a0497\u00a0500'], ['mozgatas', 18867894, '18\u00a0867\u00a0894'],
+    ['arany', 4.6535, '4,65×'],
+  ]);
+  const korlat = { ...mert, elso: 0, utolso: 0, ido_us: 0.35, median_us: 0.4, korlat: true, arany: null };
+  assert.deepEqual(n.osszevetesCellak(korlat).map((c) => c.szoveg).filter((_, i) => [0, 2, 3, 6].includes(i)),
+    ['–', '<0,350', '<0,400', '–']);
 });
 
-test('typed values: separators, signs, and what is refused', () => {
+test('the time left in minutes and seconds', () => {
+  for (const [mp, v] of [[0, '0:00'], [59.4, '0:59'], [65, '1:05'], [-3, '0:00'], [3600, '60:00']]) assert.equal(n.perc(mp), v);
+});
+
+test('typed values: separators, signs, a limit, and what is refused', () => {
   for (const [szoveg, v] of [
     ['5,3,8,1,9,2', [5, 3, 8, 1, 9, 2]],
     [' 5; 3  8,\n1 ', [5, 3, 8, 1]],
@@ -71,46 +68,93 @@ test('typed values: separators, signs, and what is refused', () => {
     assert.deepEqual(n.ertekekBeolvasasa(szoveg), { ertekek: v });
   for (const szoveg of ['', ' , ', '5,x', '1.5', '2147483648', Array(5001).fill('1').join(',')])
     assert.ok(n.ertekekBeolvasasa(szoveg).hiba, szoveg.slice(0, 20));
+  assert.equal(n.ertekekBeolvasasa(Array(50).fill('1').join(','), n.LEGTOBB_LEPES).ertekek.length, 50);
+  assert.ok(n.ertekekBeolvasasa(Array(51).fill('1').join(','), n.LEGTOBB_LEPES).hiba);
 });
 
-test('bars: one per value, the highlighted ones by their class, values written on a small array', () => {
+test('bars: one per value, highlighted by class, values above and places below, the saved value apart', () => {
   const svg = n.oszlopokSvg([5, 3, 8], { 0: 'hasonlit', 2: 'mozog' }, 300, 200);
   assert.deepEqual([...svg.matchAll(/<rect class="(\w+)"/g)].map((m) => m[1]), ['hasonlit', 'oszlop', 'mozog']);
-  assert.deepEqual([...svg.matchAll(/<text[^>]*>(-?\d+)</g)].map((m) => m[1]), ['5', '3', '8']);
-  assert.equal((n.oszlopokSvg(Array(40).fill(1), {}, 300, 200).match(/<text/g) || []).length, 0);
+  assert.deepEqual([...svg.matchAll(/<text x[^>]*>(-?\d+)</g)].map((m) => m[1]), ['5', '3', '8']);
+  assert.deepEqual([...svg.matchAll(/<text class="hely"[^>]*>([^<]+)</g)].map((m) => m[1]), ['1', '2', '3']);
+  const mentett = n.oszlopokSvg([5, 3], {}, 300, 200, { nev: 'y', ertek: 3, osztaly: 'mozog' });
+  assert.deepEqual([...mentett.matchAll(/<rect class="(\w+)"/g)].map((m) => m[1]), ['oszlop', 'oszlop', 'mentetthely', 'mozog']);
+  assert.deepEqual([...mentett.matchAll(/<text class="hely"[^>]*>([^<]+)</g)].map((m) => m[1]), ['1', '2', 'y']);
+  const ures = n.oszlopokSvg([5, 3], {}, 300, 200, { nev: 'seged', ertek: null, osztaly: '' });
+  assert.deepEqual([...ures.matchAll(/<rect class="(\w+)"/g)].map((m) => m[1]), ['oszlop', 'oszlop', 'mentetthely']);
+  assert.equal((n.oszlopokSvg(Array(60).fill(1), {}, 300, 200).match(/<text/g) || []).length, 0);
 });
 
-// Simple exchange on 2,1, event by event: compare places 1 and 2, then the
-// exchange through the saved value.
-const esemenyek = [
-  { fajta: 'osszehasonlitas', helyek: [1, 2] },
-  { fajta: 'mozgatas', honnan: 1, hova: 'mentett' },
-  { fajta: 'mozgatas', honnan: 2, hova: 1 },
-  { fajta: 'mozgatas', honnan: 'mentett', hova: 2 },
-];
+// Simple exchange on 2,1 as the core's CSV has it (lepesek --adatok 2,1
+// --rendezes egyszerucseres --csv): compare places 1 and 2, then the
+// exchange through the saved value, seged.
+const csv =
+  'rendezes,sorszam,muvelet,menet,bal_hely,bal_ertek,jel,jobb_hely,jobb_ertek,eredmeny,honnan,hova,ertek\n' +
+  'egyszerucseres,1,osszehasonlitas,1,1,2,>,2,1,1,,,\n' +
+  'egyszerucseres,2,mozgatas,1,,,,,,,1,seged,2\n' +
+  'egyszerucseres,3,mozgatas,1,,,,,,,2,1,1\n' +
+  'egyszerucseres,4,mozgatas,1,,,,,,,seged,2,2\n';
 
-test('the player: the array, the saved value and the counts after each step', () => {
-  for (const [k, tomb, mentett, o, m, kiemeles] of [
-    [0, [2, 1], null, 0, 0, {}],
-    [1, [2, 1], null, 1, 0, { 0: 'hasonlit', 1: 'hasonlit' }],
-    [2, [2, 1], 2, 1, 1, {}],
-    [3, [1, 1], 2, 1, 2, { 0: 'mozog' }],
-    [4, [1, 2], 2, 1, 3, { 1: 'mozog' }],
-    [9, [1, 2], 2, 1, 3, { 1: 'mozog' }],
+test('the core\'s CSV of the steps read back: kinds, places, the saved value, values, results', () => {
+  assert.deepEqual(n.lepesekBeolvasasa(csv), [
+    { muvelet: 'osszehasonlitas', menet: 1, bal: 1, balErtek: 2, jel: '>', jobb: 2, jobbErtek: 1, eredmeny: true },
+    { muvelet: 'mozgatas', menet: 1, honnan: 1, hova: 'mentett', ertek: 2 },
+    { muvelet: 'mozgatas', menet: 1, honnan: 2, hova: 1, ertek: 1 },
+    { muvelet: 'mozgatas', menet: 1, honnan: 'mentett', hova: 2, ertek: 2 },
+  ]);
+  assert.deepEqual(n.lepesekBeolvasasa(csv.split('\n')[0] + '\n'), []);
+});
+
+test('the player: the array, the saved value, the counts and what is highlighted after each step', () => {
+  const lepesek = n.lepesekBeolvasasa(csv);
+  for (const [k, tomb, mentett, o, m, kiemeles, mentettOsztaly] of [
+    [0, [2, 1], null, 0, 0, {}, ''],
+    [1, [2, 1], null, 1, 0, { 0: 'hasonlit', 1: 'hasonlit' }, ''],
+    [2, [2, 1], 2, 1, 1, { 0: 'honnan' }, 'mozog'],
+    [3, [1, 1], 2, 1, 2, { 1: 'honnan', 0: 'mozog' }, ''],
+    [4, [1, 2], 2, 1, 3, { 1: 'mozog' }, 'honnan'],
+    [9, [1, 2], 2, 1, 3, { 1: 'mozog' }, 'honnan'],
+    [-1, [2, 1], null, 0, 0, {}, ''],
   ]) {
-    const a = n.lejatszas([2, 1], esemenyek, k);
-    assert.deepEqual([a.tomb, a.mentett, a.osszehasonlitas, a.mozgatas, a.kiemeles], [tomb, mentett, o, m, kiemeles], 'k=' + k);
+    const a = n.lejatszas([2, 1], lepesek, k);
+    assert.deepEqual([a.tomb, a.mentett, a.osszehasonlitas, a.mozgatas, a.kiemeles, a.mentettOsztaly],
+      [tomb, mentett, o, m, kiemeles, mentettOsztaly], 'k=' + k);
   }
+});
+
+test('a step in words, with the places as the console tool names them', () => {
+  const [h, m1, , m3] = n.lepesekBeolvasasa(csv);
+  assert.equal(n.lepesLeiras(h, 1, 'seged'), '1. lépés, 1. menet: összehasonlítás r[1] > r[2], azaz 2 > 1: igaz');
+  assert.equal(n.lepesLeiras(m1, 2, 'seged'), '2. lépés, 1. menet: mozgatás r[1] → seged, az érték: 2');
+  assert.equal(n.lepesLeiras(m3, 4, 'seged'), '4. lépés, 1. menet: mozgatás seged → r[2], az érték: 2');
+});
+
+test('the line of a pass in the core\'s pass table', () => {
+  const tabla = 'Egyszerű cserés, 3 elem\n\nmenet   1  2  3\nkezdet  3  1  2\n1.     [1][3] 2\n2.      1 [2][3]\nösszesen\n';
+  for (const [menet, sor] of [[1, 4], [2, 5], [3, -1], [0, -1]]) assert.equal(n.menetsor(tabla, menet), sor);
 });
 
 test('the growth chart: a line per sort, the two slopes, nothing for no data', () => {
   const pontok = [];
   for (let r = 0; r < 6; r++) for (const m of [250, 500, 1000]) pontok.push({ rendezes: r, n: m, ertek: m * m * (r + 1) });
-  const svg = n.novekedesSvg(pontok, 'összehasonlítás + mozgatás', 800, 500);
+  const svg = n.novekedesSvg(pontok, 'összehasonlítás + mozgatás', 800, 500, ['N^2', 'N^2', '?', '', 'NlgN', 'N']);
   assert.equal((svg.match(/<g class="sor\d">/g) || []).length, 6);
+  assert.deepEqual([...svg.matchAll(/<text x[^>]*>. ([^<]+)<\/text><\/g>/g)].map((m) => m[1]), [
+    'Egyszerű cserés (N²)', 'Minimumkiválasztásos (N²)', 'Buborékos (?)', 'Javított buborékos',
+    'Beillesztéses (N·lg N)', 'Javított beillesztéses (N)',
+  ]);
   assert.equal((svg.match(/<path class="meredek"/g) || []).length, 2);
   assert.match(svg, />N²</);
   assert.equal(n.novekedesSvg([], 'idő', 800, 500).includes('<path'), false);
+  // Beside the chart on a wide one, under it on a narrow one, whose sizes
+  // leave out what would run together.
+  assert.match(svg, /viewBox="0 0 800 500"/);
+  const hetmeret = [250, 500, 1000, 2000, 3000, 4000, 5000].map((m) => ({ rendezes: 0, n: m, ertek: m * m }));
+  const keskeny = n.novekedesSvg(hetmeret, 'idő', 360, 300);
+  assert.match(keskeny, /viewBox="0 0 360 444"/);
+  assert.deepEqual([...keskeny.matchAll(/text-anchor="middle">(\d+)</g)].map((m) => m[1]), ['250', '500', '1000', '2000', '5000']);
   assert.equal(n.felso(7), '⁷');
   assert.equal(n.felso(-12), '⁻¹²');
+  for (const [nev, v] of [['N^2', 'N²'], ['N^3', 'N³'], ['NlgN', 'N·lg N'], ['lgN', 'lg N'], ['1', '1'], ['?', '?']])
+    assert.equal(n.osztalySzoveg(nev), v);
 });

@@ -1,12 +1,14 @@
 // Drives the browser edition's one HTML file in headless Chromium, opened
-// from disk: the seven screens of the program, the comparison at n = 5000
-// against identities that hold for any data, the counts on typed values,
-// the growth chart; a screenshot of each view into the work directory. It
-// also measures what the README's technical notes report: the file's size,
-// how soon the page is usable, and each sort's time in the browser beside
-// the native build of the same bridge on the very same values.
+// from disk: the seven screens of the program; the comparison at n = 5000
+// against identities that hold for any data and against the same
+// measurement run natively on the same data; the step-by-step view on
+// 5,3,8,1,9,2 against the console tool lepesek; the growth chart; a
+// screenshot of each view at a projector's and a phone's size into the work
+// directory. It also writes what the README's technical notes report: the
+// file's size, how soon the page is usable, and each sort's time in the
+// browser beside the native build's on the same data sets.
 //
-// node teszt.mjs OLDAL.html MUNKAKONYVTAR NATIV_PROGRAM
+// node teszt.mjs OLDAL.html MUNKAKONYVTAR NATIV_PROGRAM LEPESEK_PROGRAM
 // puppeteer-core comes from MUNKAKONYVTAR/npm (npm ci there, see bongeszo.sh).
 
 import { execFileSync } from 'node:child_process';
@@ -16,12 +18,12 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [oldal, munka, nativ] = process.argv.slice(2);
+const [oldal, munka, nativ, lepesekProgram] = process.argv.slice(2);
 const require = createRequire(path.resolve(munka, 'npm') + '/');
 const puppeteer = require('puppeteer-core');
 const { RENDEZESEK } = require(path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../web/nezetek.js'));
 
-const varas = 120000; // no wait lasts longer than this: the test never hangs
+const varas = 300000; // no wait lasts longer than this: the test never hangs
 let hibak = 0;
 function allit(feltetel, uzenet) {
   if (!feltetel) {
@@ -29,6 +31,13 @@ function allit(feltetel, uzenet) {
     console.log('HIBA: ' + uzenet);
   }
 }
+
+// The sizes every view is photographed at: a projector's and a phone's
+// (not emulated as a mobile device: puppeteer reloads the page for that).
+const MERETEK = {
+  projektor: { width: 1280, height: 800, deviceScaleFactor: 1 },
+  telefon: { width: 390, height: 844, deviceScaleFactor: 2 },
+};
 
 // ---------------------------------------------------------- Chromium ----
 
@@ -39,6 +48,7 @@ const bongeszo = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   userDataDir: profil,
   headless: true,
+  protocolTimeout: varas + 60000,
   args: [
     '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -47,15 +57,31 @@ const bongeszo = await puppeteer.launch({
 
 try {
   const lap = await bongeszo.newPage();
-  await lap.setViewport({ width: 1280, height: 900 });
+  await lap.setViewport(MERETEK.projektor);
   const halozat = [];
   lap.on('request', (k) => {
     const u = k.url();
     if (!u.startsWith('file:') && !u.startsWith('blob:') && !u.startsWith('data:')) halozat.push(u);
   });
   lap.on('pageerror', (e) => allit(false, 'hiba az oldalon: ' + e.message));
-  const kep = (nev) => lap.screenshot({ path: path.join(munka, 'kepernyokep-' + nev + '.png'), fullPage: true });
+  const kep = async (nev) => {
+    for (const [meret, nezet] of Object.entries(MERETEK)) {
+      await lap.setViewport(nezet);
+      await lap.screenshot({ path: path.join(munka, 'kepernyokep-' + nev + '-' + meret + '.png'), fullPage: true });
+    }
+    await lap.setViewport(MERETEK.projektor);
+  };
   const ful = (id) => lap.click('#ful-' + id);
+  const szoveg = (id) => lap.$eval('#' + id, (e) => e.textContent);
+  const adatok = (sel) =>
+    lap.$$eval(sel, (trk) =>
+      trk.map((tr) => {
+        const sor = { rendezes: tr.dataset.rendezes };
+        for (const td of tr.querySelectorAll('td[data-oszlop]')) sor[td.dataset.oszlop] = Number(td.dataset.ertek);
+        return sor;
+      })
+    );
+  const letoltott = (id) => lap.$eval('#' + id, (a) => fetch(a.href).then((v) => v.text()));
 
   // --------------------------------------------------- opening it ----
 
@@ -64,9 +90,11 @@ try {
   await lap.goto(pathToFileURL(path.resolve(oldal)).href, { waitUntil: 'load' });
   await lap.waitForFunction(() => document.documentElement.dataset.kesz, { timeout: varas });
   const kesz = Number(await lap.evaluate(() => document.documentElement.dataset.kesz));
-  const ora = await lap.evaluate(() => document.getElementById('program-ora').textContent);
-  const felbontas = Number(/csak ([\d ]+) µs-onként/.exec(ora)[1].replace(/ /g, ''));
-  allit(felbontas > 0, 'a lap nem mondja meg az óra felbontását: ' + ora);
+  const ora = await szoveg('program-ora');
+  const lepesSzam = (re) => Number((re.exec(ora) || [, '0'])[1].replace(/\s/g, ''));
+  const programFelbontas = lepesSzam(/csak ([\d\s]+) µs-onként/);
+  const stopperFelbontas = lepesSzam(/finomabb órával mér: ([\d\s]+) µs-onként/);
+  allit(programFelbontas > 0 && stopperFelbontas > 0, 'a lap nem mondja meg az órák felbontását: ' + ora);
 
   // ------------------------------------------- the seven screens ----
 
@@ -79,9 +107,9 @@ try {
       { timeout: varas },
       i
     );
-    const kepernyo = await lap.$eval('#kepernyo', (e) => e.textContent);
+    const kepernyo = await szoveg('kepernyo');
     const m = /^(.*)\n\nEltelt idő:(-?\d+)\nA folytatáshoz nyomjon meg egy billentyűt \. \. \. $/.exec(kepernyo);
-    allit(m && m[1] === cimek[i], (i + 1) + '. képernyő nem a várt: ' + JSON.stringify(kepernyo));
+    allit(m && m[1] === cimek[i], i + 1 + '. képernyő nem a várt: ' + JSON.stringify(kepernyo));
     if (m) figurak.push(Number(m[2]));
     if (i === 1) await kep('program');
     if (i % 2) await lap.keyboard.press('Space');
@@ -89,114 +117,172 @@ try {
   }
   await lap.waitForFunction(() => document.getElementById('program-indit').textContent === 'Újra', { timeout: varas });
   allit(figurak[0] === 0, 'a feltöltés képernyője nem 0-t mutat: ' + figurak[0]);
-  allit(figurak.every((f) => f >= 0 && f % felbontas === 0), 'nem mind a felbontás többszöröse: ' + figurak);
+  allit(figurak.every((f) => f >= 0 && f % programFelbontas === 0), 'nem mind a felbontás többszöröse: ' + figurak);
   const allapot = await lap.evaluate(() => document.documentElement.dataset.programAllapot);
   allit(allapot === '0', 'a program kilépési állapota ' + allapot);
   // Run again, it starts afresh, as a new process would: the fill shows 0.
+  await lap.waitForFunction(() => !document.getElementById('program-indit').disabled, { timeout: varas });
   await lap.click('#program-indit');
-  await lap.waitForFunction(() => document.getElementById('program-hol').textContent === '1. képernyő a 7-ből', { timeout: varas });
-  const ujra = await lap.$eval('#kepernyo', (e) => e.textContent);
+  await lap.waitForFunction(() => document.getElementById('program-hol').textContent === '1. képernyő a 7-ből', {
+    timeout: varas,
+  });
+  const ujra = await szoveg('kepernyo');
   allit(/^Feltölt véletlennel\n\nEltelt idő:0\n/.test(ujra), 'az újraindított program első képernyője: ' + JSON.stringify(ujra));
 
   // ---------------------------------------------- the comparison ----
 
-  const n = 5000;
+  const n = 5000, ismetles = 3;
+  const nativMeres = () =>
+    JSON.parse(execFileSync(nativ, ['--elemszam', String(n), '--ismetles', String(ismetles)]).toString()).sorok;
+  const nativSorok = nativMeres();
   await ful('osszevetes-nezet');
-  await lap.evaluate(() => {
-    document.getElementById('o-ismetles').value = '3';
-  });
+  await lap.evaluate((k) => {
+    document.getElementById('o-ismetles').value = String(k);
+  }, ismetles);
   await lap.click('#osszevetes-urlap button');
   // The page goes on drawing while the worker sorts: the bar is seen part way.
   await lap.waitForFunction(() => {
     const sav = document.getElementById('o-halad');
-    return !sav.hidden && sav.value > 0 && sav.value < 1;
+    return !document.getElementById('o-haladas').hidden && sav.value > 0 && sav.value < 1;
   }, { timeout: varas });
   await lap.waitForFunction(() => !document.getElementById('o-adatok').hidden, { timeout: varas });
-  const sorok = await lap.$$eval('#osszevetes tbody tr', (trk) =>
-    trk.map((tr) => {
-      const sor = { rendezes: tr.dataset.rendezes };
-      for (const td of tr.querySelectorAll('td[data-oszlop]')) sor[td.dataset.oszlop] = Number(td.dataset.ertek);
-      return sor;
-    })
-  );
+  const sorok = await adatok('#osszevetes tbody tr');
   await kep('osszevetes');
   const sor = Object.fromEntries(sorok.map((s) => [s.rendezes, s]));
   allit(sorok.length === 6 && RENDEZESEK.every((r) => sor[r.nev]), 'nem a hat rendezés sora: ' + JSON.stringify(sorok));
-  const mind = n * (n - 1) / 2;
+  const mind = (n * (n - 1)) / 2;
   for (const r of ['egyszerucseres', 'minimumkivalsztasos', 'buborek'])
     allit(sor[r].osszehasonlitas === mind, r + ': ' + sor[r].osszehasonlitas + ' összehasonlítás, nem n(n−1)/2');
   allit(sor.minimumkivalsztasos.mozgatas === 3 * (n - 1), 'minimumkiválasztás: nem 3(n−1) mozgatás');
   allit(sor.javitottbeilleszteses.mozgatas === sor.beilleszteses.mozgatas / 3 + 2 * (n - 1),
     'a javított beillesztés mozgatásai nem a beillesztéses harmada + 2(n−1)');
+  // The core's ranking: places never go down, a tie's rows share one.
+  allit(sorok.every((s, i) => s.hely >= 1 && (i === 0 || sorok[i - 1].hely <= s.hely)), 'a helyek sorrendje: ' + JSON.stringify(sorok));
   allit(sorok.every((s, i) => i === 0 || sorok[i - 1].ido_us <= s.ido_us), 'nem a leggyorsabbal kezdődik a sorrend');
-  const szoveg = async (id) => lap.$eval('#' + id, (a) => fetch(a.href).then((v) => v.text()));
-  const csv = (await szoveg('o-csv')).trim().split('\n');
-  allit(csv[0] === 'rendezes,ido_us,median_us,osszehasonlitas,mozgatas' && csv.length === 7, 'a CSV: ' + csv[0]);
-  allit(csv.slice(1).every((s, i) => s.startsWith(sorok[i].rendezes + ',') && s.endsWith(',' + sorok[i].osszehasonlitas + ',' + sorok[i].mozgatas)),
-    'a CSV sorai nem a táblázatéi');
+  // The CSV is the core's own, row for row the table's.
+  const csv = (await letoltott('o-csv')).trim().split('\n').map((s) => s.split(','));
+  const fej = csv.shift();
+  allit(fej.join(',') === 'alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas,processzormag',
+    'a CSV fejléce: ' + fej);
+  const o = (nev) => fej.indexOf(nev);
+  allit(csv.length === 6 && csv.every((c, i) => c[o('rendezes')] === sorok[i].rendezes && Number(c[o('helyezes')]) === sorok[i].hely &&
+    Number(c[o('osszehasonlitas')]) === sorok[i].osszehasonlitas && Number(c[o('mozgatas')]) === sorok[i].mozgatas &&
+    c[o('n')] === String(n) && Number(c[o('ismetles')]) >= ismetles), 'a CSV sorai nem a táblázatéi: ' + JSON.stringify(csv));
+  // The Hungarian form opens in a spreadsheet by itself: a byte order mark first.
+  const csvHu = await lap.$eval('#o-csv-hu', (a) => fetch(a.href).then((v) => v.arrayBuffer()).then((b) => [...new Uint8Array(b)]));
+  const huSzoveg = Buffer.from(csvHu).toString('utf8');
+  allit(huSzoveg.startsWith('\ufeffAlak;Rendezés;') && huSzoveg.includes('\r\n'), 'a magyar CSV: ' + JSON.stringify(huSzoveg.slice(0, 40)));
+  allit((await szoveg('o-holtverseny')).startsWith('Holtverseny'), 'nincs kiírva a holtverseny szabálya');
 
   // The data are the generator's the page names: musl's rand() after
   // srand(1), the fill taking rand() % n + 1 for every element.
-  const adatok = (await szoveg('o-adatok')).trim().split('\n').map(Number);
+  const ertekek = (await letoltott('o-adatok')).trim().split('\n').map(Number);
   let x = 0n;
   const varhato = [];
   for (let i = 0; i < n; i++) {
     x = (6364136223846793005n * x + 1n) & ((1n << 64n) - 1n);
     varhato.push(Number(x >> 33n) % n + 1);
   }
-  allit(adatok.length === n && adatok.every((v, i) => v === varhato[i]), 'az adatok nem a megnevezett generátoréi');
+  allit(ertekek.length === n && ertekek.every((v, i) => v === varhato[i]), 'az adatok nem a megnevezett generátoréi');
 
-  // The same values timed natively, by the same bridge built with g++;
-  // the browser's figure is its best of three, so the native one is too.
-  const adatfajl = path.join(munka, 'adatok-veletlen-5000-mag1.txt');
-  fs.writeFileSync(adatfajl, adatok.join('\n') + '\n');
-  const nativIdok = {};
-  for (let k = 0; k < 3; k++)
-    for (const s of execFileSync(nativ, { input: fs.readFileSync(adatfajl) }).toString().trim().split('\n')) {
-      const [nev, us] = s.split(' ');
-      nativIdok[nev] = Math.min(nativIdok[nev] ?? Infinity, Number(us));
-    }
+  // The same measurement natively, with the same C library generator, so on
+  // the same data sets: the counts must agree to the last one. It ran once
+  // before the browser's and runs once after it; each sort's better figure
+  // counts, as a busy spell of a shared machine only ever slows one.
+  nativSorok.push(...nativMeres());
+  const nativIdo = {};
+  for (const s of nativSorok) {
+    nativIdo[s.rendezes] = Math.min(nativIdo[s.rendezes] ?? Infinity, s.ido_us);
+    allit(s.osszehasonlitas === sor[s.rendezes].osszehasonlitas && s.mozgatas === sor[s.rendezes].mozgatas,
+      s.rendezes + ': a natív mérés más adatot rendezett');
+  }
 
   // ------------------------------------------------ step by step ----
 
+  const kicsi = '5,3,8,1,9,2';
   await ful('lepesenkent');
+  await lap.click('#l-ertekek', { clickCount: 3 });
+  await lap.keyboard.press('Backspace');
+  await lap.type('#l-ertekek', kicsi);
   await lap.click('#lepes-urlap button');
   await lap.waitForFunction(() => document.querySelectorAll('#lepes-szamok tbody tr').length === 6, { timeout: varas });
-  const kicsi = Object.fromEntries(
-    await lap.$$eval('#lepes-szamok tbody tr', (trk) =>
-      trk.map((tr) => [tr.dataset.rendezes, Object.fromEntries([...tr.querySelectorAll('td[data-oszlop]')].map((td) => [td.dataset.oszlop, Number(td.dataset.ertek)]))])
-    )
-  );
-  allit(kicsi.egyszerucseres.osszehasonlitas === 15 && kicsi.minimumkivalsztasos.mozgatas === 15 &&
-    kicsi.javitottbeilleszteses.mozgatas === kicsi.beilleszteses.mozgatas / 3 + 10, '5,3,8,1,9,2: ' + JSON.stringify(kicsi));
-  allit((await lap.$$('#l-oszlopok rect')).length === 6, 'nem hat oszlop az 5,3,8,1,9,2-re');
+  const lepesSorok = Object.fromEntries((await adatok('#lepes-szamok tbody tr')).map((s) => [s.rendezes, s]));
+  const konzol = (...k) => execFileSync(lepesekProgram, ['--adatok', kicsi, ...k]).toString();
+  allit((await letoltott('l-csv')) === konzol('--csv'), 'a lépések CSV-je nem a lepesek --csv kimenete');
+  for (const [i, r] of RENDEZESEK.entries()) {
+    await lap.select('#l-rendezes', String(i));
+    const tabla = konzol('--rendezes', r.nev);
+    allit((await szoveg('l-menettabla')) === tabla, r.nev + ': a menettáblázat nem a lepesek kimenete:\n' + (await szoveg('l-menettabla')));
+    const [, o, m] = /^összesen\s+(\d+)\s+(\d+)$/m.exec(tabla);
+    allit(lepesSorok[r.nev].osszehasonlitas === Number(o) && lepesSorok[r.nev].mozgatas === Number(m),
+      r.nev + ': ' + JSON.stringify(lepesSorok[r.nev]) + ', a lepesek összesen sora: ' + o + ' ' + m);
+  }
+
+  // The player on insertion by shifting: its first step moves r[2] into y,
+  // so the saved value is highlighted; steps and back; the counts tick.
+  await lap.select('#l-rendezes', '5');
+  const allas = () =>
+    lap.evaluate(() => ({
+      ...document.getElementById('l-szamlalo').dataset,
+      tomb: document.getElementById('l-oszlopok').dataset.tomb,
+      menet: document.getElementById('l-menettabla').dataset.menet,
+      jelolt: document.querySelector('#l-menettabla mark')?.textContent || '',
+      hasonlit: document.querySelectorAll('#l-oszlopok rect.hasonlit').length,
+      mozog: document.querySelectorAll('#l-oszlopok rect.mozog').length,
+    }));
+  for (let k = 0; k < 2; k++) await lap.click('#l-lepes');
+  let a = await allas();
+  allit(a.lepes === '2' && a.osszehasonlitas === '1' && a.mozgatas === '1' && a.hasonlit === 2,
+    'két lépés után (mozgatás r[2] → y, összehasonlítás r[1] > y): ' + JSON.stringify(a));
+  allit(a.menet === '1' && a.jelolt.startsWith('1. '), 'az első menet nincs kiemelve: ' + JSON.stringify(a));
+  await lap.click('#l-lepes');
   await kep('lepesenkent');
+  await lap.click('#l-vissza');
+  a = await allas();
+  allit(a.lepes === '2' && a.osszehasonlitas === '1', 'egy lépés vissza: ' + JSON.stringify(a));
+  await lap.$eval('#l-sebesseg', (e) => {
+    e.value = e.max;
+  });
+  await lap.click('#l-lejatszas');
+  await lap.waitForFunction(() => document.getElementById('l-lepes').disabled, { timeout: varas });
+  a = await allas();
+  const vege = lepesSorok.javitottbeilleszteses;
+  allit(a.tomb === '1,2,3,5,8,9' && Number(a.osszehasonlitas) === vege.osszehasonlitas && Number(a.mozgatas) === vege.mozgatas &&
+    Number(a.lepes) === vege.osszehasonlitas + vege.mozgatas, 'a lejátszás vége: ' + JSON.stringify(a));
 
   // ------------------------------------------------------ growth ----
 
   await ful('novekedes');
-  await lap.click('#novekedes-urlap button');
-  await lap.waitForSelector('#n-abra svg', { timeout: varas });
-  allit((await lap.$$('#n-abra g[class^="sor"]')).length === 6, 'nem hat sor a növekedés ábráján');
-  allit((await lap.$$('#n-abra path.meredek')).length === 2, 'nincs N és N² meredekség');
-  await kep('novekedes');
+  for (const mertek of ['muvelet', 'ido']) {
+    await lap.select('#n-mertek', mertek);
+    await lap.evaluate(() => (document.getElementById('n-abra').innerHTML = ''));
+    await lap.click('#novekedes-urlap button');
+    await lap.waitForSelector('#n-abra svg', { timeout: varas });
+    allit((await lap.$$('#n-abra g[class^="sor"]')).length === 6, mertek + ': nem hat sor a növekedés ábráján');
+    allit((await lap.$$('#n-abra path.meredek')).length === 2, mertek + ': nincs N és N² meredekség');
+    if (mertek === 'muvelet') {
+      const abra = await szoveg('n-abra');
+      allit(abra.includes('Buborékos (N²)'), 'a buborékos rendezés osztálya nem N²: ' + abra);
+      await kep('novekedes');
+    } else {
+      await kep('novekedes-ido');
+    }
+  }
 
-  // Phone-sized: the program's screen must still fit.
   await ful('program');
-  await lap.setViewport({ width: 390, height: 844, deviceScaleFactor: 2 });
-  await kep('telefon');
-
   allit(halozat.length === 0, 'hálózati kérés: ' + halozat.join(' '));
 
   // --------------------------------------------------- the report ----
 
   const processzor = (/model name\s*:\s*(.*)/.exec(fs.readFileSync('/proc/cpuinfo', 'utf8')) || [])[1] || '?';
-  let jelentes = 'processzor: ' + processzor + '\n';
+  const terheles = fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
+  let jelentes = 'processzor: ' + processzor + '; ' + (await bongeszo.version()) + '; terhelés (loadavg): ' + terheles + '\n';
   jelentes += 'fájl: ' + meret + ' bájt; használható ' + kesz.toFixed(0) + ' ms-mal a megnyitás után\n';
-  jelentes += 'a böngésző clock()-ja ' + felbontas + ' µs-onként lép\n';
+  jelentes += 'a program clock()-ja ' + programFelbontas + ' µs-onként lép, a mérőmag stopperje ' + stopperFelbontas + ' µs-onként\n';
+  jelentes += 'n = ' + n + ', ' + ismetles + ' ismétlés, ugyanazok az adatsorok, mindkét oldalon falióra\n';
   jelentes += 'rendezés                 böngésző µs   natív µs   arány\n';
   for (const r of RENDEZESEK) {
-    const b = sor[r.nev].ido_us, nv = nativIdok[r.nev];
+    const b = sor[r.nev].ido_us, nv = nativIdo[r.nev];
     jelentes += r.nev.padEnd(24) + b.toFixed(1).padStart(12) + nv.toFixed(1).padStart(11) + (b / nv).toFixed(2).padStart(8) + '\n';
   }
   fs.writeFileSync(path.join(munka, 'meresek.txt'), jelentes);
