@@ -10,8 +10,10 @@ set output ARG2
 set datafile separator ","
 
 szamok = (ARG4 eq "muveletek")
-# The figure of a row: its time, or its comparisons plus its moves.
-ertek(sor) = szamok ? column(4) + column(5) : column(4)
+# The figure of a row: its time (meres --idok: alak,rendezes,n,mag,adatsorok,
+# ismetles,hivas,ido_us,...), or its comparisons plus its moves (muveletek:
+# alak,rendezes,n,mag,osszehasonlitas,mozgatas).
+ertek(sor) = szamok ? column(5) + column(6) : column(8)
 rendezesek = "egyszerucseres minimumkivalsztasos buborek javitottbuborek beilleszteses javitottbeilleszteses"
 rendezescim(k) = k == 1 ? "Egyszerű cserés" : k == 2 ? "Minimumkiválasztásos" : k == 3 ? "Buborékos" : \
                  k == 4 ? "Javított buborékos" : k == 5 ? "Beillesztéses" : "Javított beillesztéses"
@@ -61,7 +63,7 @@ do for [i=1:4] {
         unset label 2
     }
     plot for [k=1:6] ARG1 skip 1 \
-        using (strcol(1) eq word(rendezesek, k) && strcol(2) eq word(alakok, i) ? $3 : NaN):(ertek(0)) \
+        using (strcol(2) eq word(rendezesek, k) && strcol(1) eq word(alakok, i) ? $3 : NaN):(ertek(0)) \
         with linespoints lw 2 dt vonal(k) pt jel(k) ps meret(k) lc rgb szin(k), \
         egyenes(x) with lines dt 2 lw 1.5 lc rgb "#888888", \
         negyzetes(x) with lines dt 3 lw 1.5 lc rgb "#444444"

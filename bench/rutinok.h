@@ -13,6 +13,7 @@
 #define RENDEZESEK_FELTOLTESEK(X)                                                                                      \
     X(feltoltveletlennel) X(feltoltnovekedve) X(feltoltcsokkenve) X(feltoltmajdnemrendezve)
 
+const int legtobbelem = 5000; // elements the program's arrays hold (maxn - 1)
 const int rendezesszam = 6;
 const int alakszam = 4;
 

@@ -1,34 +1,39 @@
 #!/usr/bin/env bash
-# Quick run of the time measurements at their three smallest sizes, one sample each, checking that every sort and shape got a time above zero, a time class (or ? where the call is too close) and the exact class of its counts, and that both charts draw.
+# Quick run of the time measurements at three sizes, one sample each: every sort and shape gets a time above zero in a well-formed row, the counts' classes come out exact, the summary holds the empty-span check, and both charts draw.
 set -euo pipefail
 meres=$1 dir=$2
 mkdir -p "$dir"
-"$meres" --meretek=250,500,1000 --mintak=1 --mintaido=0.2 \
-  --csv="$dir/meresek.csv" --bigo="$dir/bigo.csv" >"$dir/konzol.txt" 2>&1 || { cat "$dir/konzol.txt"; exit 1; }
+"$meres" --meretek 250,500,1000 --ismetles 1 --mintaido 0.2 \
+  --idok "$dir/meresek.csv" --bigo "$dir/bigo.csv" >"$dir/konzol.txt" 2>&1 || { cat "$dir/konzol.txt"; exit 1; }
 
 sorts="egyszerucseres minimumkivalsztasos buborek javitottbuborek beilleszteses javitottbeilleszteses"
 shapes="veletlen novekvo csokkeno majdnem"
-[ "$(head -1 "$dir/meresek.csv")" = "rendezes,alak,n,ido_us" ] || { echo "bad CSV header"; exit 1; }
-[ "$(head -1 "$dir/bigo.csv")" = "rendezes,alak,bigo_ido,bigo_muveletek" ] || { echo "bad bigo header"; exit 1; }
-bad=$(awk -F, 'NR > 1 && (NF != 4 || $3 !~ /^[0-9]+$/ || $4 !~ /^[0-9.]+(e[-+]?[0-9]+)?$/ || $4 + 0 <= 0)' "$dir/meresek.csv")
+[ "$(head -1 "$dir/meresek.csv")" = "alak,rendezes,n,mag,adatsorok,ismetles,hivas,ido_us,median_us,korlat" ] \
+  || { echo "bad CSV header"; exit 1; }
+[ "$(head -1 "$dir/bigo.csv")" = "alak,rendezes,bigo_ido,bigo_muveletek,kulonbseg_ido,kulonbseg_muveletek" ] \
+  || { echo "bad bigo header"; exit 1; }
+number='^[0-9]+(\.[0-9]+)?$'
+bad=$(awk -F, -v s="$number" 'NR > 1 && (NF != 10 || $4 != 1 || $10 !~ /^[01]$/ || $8 + 0 <= 0 || $9 + 0 <= 0 \
+  || $3 !~ s || $5 !~ s || $6 !~ s || $7 !~ s || $8 !~ s || $9 !~ s)' "$dir/meresek.csv")
 [ -z "$bad" ] || { echo "malformed rows, or a time not above zero:"; echo "$bad"; exit 1; }
-class='(1|lgN|N|NlgN|N\^2|N\^3|\?)'
+class='(1|lgN|N|NlgN|N\^2|N\^3|)'
 for sort in $sorts; do
   for shape in $shapes; do
     for n in 250 500 1000; do
-      grep -q "^$sort,$shape,$n," "$dir/meresek.csv" || { echo "no figure for $sort $shape $n"; exit 1; }
+      grep -q "^$shape,$sort,$n," "$dir/meresek.csv" || { echo "no figure for $sort $shape $n"; exit 1; }
     done
     # The counts' class is exact: linear only where the sort stops early on ascending data.
     case $sort,$shape in
     javitottbuborek,novekvo | beilleszteses,novekvo | javitottbeilleszteses,novekvo) muveletek=N ;;
     *) muveletek='N\^2' ;;
     esac
-    grep -qE "^$sort,$shape,$class,$muveletek$" "$dir/bigo.csv" || { echo "wrong or no fit for $sort $shape"; exit 1; }
+    grep -qE "^$shape,$sort,$class,$muveletek," "$dir/bigo.csv" || { echo "wrong or no fit for $sort $shape"; exit 1; }
   done
 done
 rows=$(($(wc -l <"$dir/meresek.csv") - 1))
 [ "$rows" = 72 ] || { echo "$rows rows, not 72"; exit 1; }
-grep -q "^Empty-span check.* us at n = 250, .* us at n = 1000 " "$dir/konzol.txt" || { echo "no empty-span check in the summary"; exit 1; }
+tr '\n' ' ' <"$dir/konzol.txt" | grep -q "Üres mérés: .* µs n = 250 elemnél, .* µs n = 1000 elemnél" \
+  || { echo "no empty-span check in the summary"; exit 1; }
 echo "all 6 sorts x 4 shapes x 3 sizes measured and fitted, the counts' classes exact"
 
 # The charts, where gnuplot is installed (CI always has it).

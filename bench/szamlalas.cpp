@@ -138,11 +138,10 @@ class Vegpont : public Elnyelo {
     void irnak() override { szamlalo::szamol = false; }
 };
 
-// Runs fv silenced; with `szamolva` its operations from the start to its
-// screen are counted and told to `figyelo`.
+// Runs fv, its screen gone (into a Vegpont) and its wait ended; with
+// `szamolva` its operations from the start to its screen are counted and told
+// to `figyelo`.
 Muveletek futtat(void (*fv)(), bool szamolva, Figyelo *figyelo) {
-    Vegpont vegpont;
-    Csend csend(&vegpont);
     szamlalo::osszehasonlitasok = szamlalo::mozgatasok = 0;
     szamlalo::figyelo = figyelo;
     szamlalo::szamol = szamolva;
@@ -169,15 +168,27 @@ Muveletek szamlal(int rendezes, const std::vector<int> &adatok, Figyelo *figyelo
     szamlalo::elemszam = static_cast<int>(adatok.size());
     for (int i = 1; i <= szamlalo::elemszam; i++)
         szamlalo::s[i] = szamlalo::r[i] = adatok[static_cast<size_t>(i - 1)];
+    Vegpont vegpont;
+    Csend csend(&vegpont);
     return futtat(rendezesek[rendezes], true, figyelo);
 }
 
-Muveletek szamlal(int rendezes, int alak, int n, unsigned mag) {
+Muveletek szamlal(int rendezes, int alak, int n, unsigned mag) { return szamlal(rendezes, alak, n, mag, 1); }
+
+Muveletek szamlal(int rendezes, int alak, int n, unsigned mag, int adatsorok) {
     ellenoriz(rendezes, n);
     if (alak < 0 || alak >= alakszam)
         throw std::out_of_range("no such input shape");
-    szamlalo::elemszam = n;
-    srand(mag);
-    futtat(feltoltesek[alak], false, nullptr);
-    return futtat(rendezesek[rendezes], true, nullptr);
+    Vegpont vegpont;
+    Csend csend(&vegpont);
+    Muveletek osszes;
+    for (int k = 0; k < adatsorok; k++) {
+        szamlalo::elemszam = n;
+        srand(mag + static_cast<unsigned>(k));
+        futtat(feltoltesek[alak], false, nullptr);
+        Muveletek m = futtat(rendezesek[rendezes], true, nullptr);
+        osszes.osszehasonlitas += m.osszehasonlitas;
+        osszes.mozgatas += m.mozgatas;
+    }
+    return osszes;
 }

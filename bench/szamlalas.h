@@ -63,3 +63,6 @@ Muveletek szamlal(int rendezes, const std::vector<int> &adatok, Figyelo *figyelo
 // makes for n elements right after srand(mag): the data the measurements
 // time, drawn the same way.
 Muveletek szamlal(int rendezes, int alak, int n, unsigned mag);
+
+// Their sum over the data of seeds mag, mag + 1, ..., mag + adatsorok - 1.
+Muveletek szamlal(int rendezes, int alak, int n, unsigned mag, int adatsorok);

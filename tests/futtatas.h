@@ -27,9 +27,11 @@ struct Futas {
 
 class Gyerek {
   public:
+    static const int zarva = -2; // for kimenet: standard output closed
+
     // bemenet: the fd to give the program as standard input, or -1 to start
     // it with standard input closed; kimenet: an fd for its standard output,
-    // or -1 to collect it.
+    // -1 to collect it, or zarva to start it with standard output closed.
     Gyerek(int bemenet, const char *program, const std::vector<std::string> &argumentumok = {}, int kimenet = -1) {
         int ki[2], hiba[2];
         if (pipe2(ki, O_CLOEXEC) != 0 || pipe2(hiba, O_CLOEXEC) != 0)
@@ -40,7 +42,10 @@ class Gyerek {
             posix_spawn_file_actions_adddup2(&m, bemenet, 0);
         else
             posix_spawn_file_actions_addclose(&m, 0);
-        posix_spawn_file_actions_adddup2(&m, kimenet >= 0 ? kimenet : ki[1], 1);
+        if (kimenet == zarva)
+            posix_spawn_file_actions_addclose(&m, 1);
+        else
+            posix_spawn_file_actions_adddup2(&m, kimenet >= 0 ? kimenet : ki[1], 1);
         posix_spawn_file_actions_adddup2(&m, hiba[1], 2);
         std::vector<char *> argv{const_cast<char *>(program)};
         for (const std::string &a : argumentumok)

@@ -1,6 +1,7 @@
 // Facts about the comparison program build/bench/osszevetes, run as a child
-// process: its counts obey the sorts' counting facts, a seed fixes them, a
-// wrong option stops it before anything runs. Never its speed.
+// process: its counts obey the sorts' counting facts, a seed fixes them, its
+// rows say what they stand for, no rank comes from what the clock cannot
+// tell, a wrong option stops it before anything runs. Never its speed.
 #include "futtatas.h"
 
 #include <gtest/gtest.h>
@@ -48,56 +49,60 @@ Eredmeny futtat(const std::vector<std::string> &argumentumok) {
     return e;
 }
 
-struct Sor {
-    std::string ido, median;
-    long long osszehasonlitas = -1, mozgatas = -1;
-};
+// One CSV row, by the header's names.
+using Sor = std::map<std::string, std::string>;
 
-// The CSV rows by routine name, in their order; fails on a bad header.
-std::vector<std::pair<std::string, Sor>> csv(const std::string &ki) {
+const char fejlec[] =
+    "alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas";
+
+std::vector<std::string> mezok(const std::string &sor, char elvalaszto) {
+    std::vector<std::string> m;
+    std::istringstream be(sor);
+    for (std::string mezo; std::getline(be, mezo, elvalaszto);)
+        m.push_back(mezo);
+    if (!sor.empty() && sor.back() == elvalaszto)
+        m.push_back("");
+    return m;
+}
+
+// The CSV rows in their order; fails on a bad header or a row of another width.
+std::vector<Sor> csv(const std::string &ki) {
     std::istringstream be(ki);
     std::string sor;
     std::getline(be, sor);
-    EXPECT_EQ(sor, "rendezes,ido_us,median_us,osszehasonlitas,mozgatas");
-    std::vector<std::pair<std::string, Sor>> sorok;
+    EXPECT_EQ(sor, fejlec);
+    const std::vector<std::string> nevek = mezok(fejlec, ',');
+    std::vector<Sor> sorok;
     while (std::getline(be, sor)) {
-        std::istringstream mezok(sor);
-        std::string nev, o, m;
+        std::vector<std::string> m = mezok(sor, ',');
+        EXPECT_EQ(m.size(), nevek.size()) << sor;
         Sor s;
-        std::getline(mezok, nev, ',');
-        std::getline(mezok, s.ido, ',');
-        std::getline(mezok, s.median, ',');
-        std::getline(mezok, o, ',');
-        std::getline(mezok, m, ',');
-        s.osszehasonlitas = std::stoll(o);
-        s.mozgatas = std::stoll(m);
-        sorok.push_back({nev, s});
+        for (size_t i = 0; i < nevek.size() && i < m.size(); i++)
+            s[nevek[i]] = m[i];
+        sorok.push_back(s);
     }
     return sorok;
 }
 
-struct Ido {
-    double us = -1;
-    bool korlat = false; // "<": an upper bound, not a measurement
-};
-
-// A CSV time: a plain decimal with a point, or one prefixed with "<".
-Ido idoertek(const std::string &mezo) {
-    Ido ido;
-    ido.korlat = mezo.rfind("<", 0) == 0;
-    std::string szam = mezo.substr(ido.korlat ? 1 : 0);
-    EXPECT_EQ(szam.find_first_not_of("0123456789."), std::string::npos) << mezo;
-    if (!szam.empty() && szam.find_first_not_of("0123456789.") == std::string::npos)
-        ido.us = std::stod(szam);
-    return ido;
+// A cell that must hold a plain decimal number.
+double szam(const std::string &mezo) {
+    EXPECT_FALSE(mezo.empty());
+    EXPECT_EQ(mezo.find_first_not_of("0123456789."), std::string::npos) << mezo;
+    return mezo.empty() || mezo.find_first_not_of("0123456789.") != std::string::npos ? -1 : std::stod(mezo);
 }
 
-std::map<std::string, Sor> nevszerint(const std::vector<std::pair<std::string, Sor>> &sorok) {
-    return std::map<std::string, Sor>(sorok.begin(), sorok.end());
+long long egesz(const std::string &mezo) { return static_cast<long long>(szam(mezo)); }
+
+std::map<std::string, Sor> nevszerint(const std::vector<Sor> &sorok) {
+    std::map<std::string, Sor> m;
+    for (const Sor &s : sorok)
+        m[s.at("rendezes")] = s;
+    return m;
 }
 
-std::vector<std::string> csvkapcsolok(int n, const std::string &alak, unsigned mag) {
-    return {"--elemszam", std::to_string(n), "--alak", alak, "--mag", std::to_string(mag), "--ismetles", "1", "--csv"};
+std::vector<std::string> csvkapcsolok(int n, const std::string &alak, unsigned mag, int ismetles = 1) {
+    return {"--elemszam", std::to_string(n),        "--alak",     alak, "--mag", std::to_string(mag),
+            "--ismetles", std::to_string(ismetles), "--mintaido", "1",  "--csv"};
 }
 
 const char *const nevek[] = {"egyszerucseres",  "minimumkivalsztasos", "buborek",
@@ -127,38 +132,52 @@ TEST_P(Szamok, ObeyTheSortsCountingFacts) {
     auto s = nevszerint(sorok);
     for (const char *nev : nevek)
         ASSERT_EQ(s.count(nev), 1u) << nev;
+    auto o = [&](const char *nev) { return egesz(s[nev]["osszehasonlitas"]); };
+    auto m = [&](const char *nev) { return egesz(s[nev]["mozgatas"]); };
 
     const long long n = eset.n, parok = n * (n - 1) / 2;
-    EXPECT_EQ(s["egyszerucseres"].osszehasonlitas, parok);
-    EXPECT_EQ(s["minimumkivalsztasos"].osszehasonlitas, parok);
-    EXPECT_EQ(s["buborek"].osszehasonlitas, parok);
-    EXPECT_EQ(s["minimumkivalsztasos"].mozgatas, 3 * (n - 1));
+    EXPECT_EQ(o("egyszerucseres"), parok);
+    EXPECT_EQ(o("minimumkivalsztasos"), parok);
+    EXPECT_EQ(o("buborek"), parok);
+    EXPECT_EQ(m("minimumkivalsztasos"), 3 * (n - 1));
     // 3 moves per inversion in all three; shifting: 1 per inversion + 2(n-1).
-    EXPECT_EQ(s["javitottbuborek"].mozgatas, s["buborek"].mozgatas);
-    EXPECT_EQ(s["beilleszteses"].mozgatas, s["buborek"].mozgatas);
-    EXPECT_EQ(s["beilleszteses"].mozgatas % 3, 0);
-    EXPECT_EQ(s["javitottbeilleszteses"].mozgatas, s["beilleszteses"].mozgatas / 3 + 2 * (n - 1));
-    EXPECT_EQ(s["javitottbeilleszteses"].osszehasonlitas, s["beilleszteses"].osszehasonlitas);
-    EXPECT_LE(s["javitottbuborek"].osszehasonlitas, parok);
+    EXPECT_EQ(m("javitottbuborek"), m("buborek"));
+    EXPECT_EQ(m("beilleszteses"), m("buborek"));
+    EXPECT_EQ(m("beilleszteses") % 3, 0);
+    EXPECT_EQ(m("javitottbeilleszteses"), m("beilleszteses") / 3 + 2 * (n - 1));
+    EXPECT_EQ(o("javitottbeilleszteses"), o("beilleszteses"));
+    EXPECT_LE(o("javitottbuborek"), parok);
     if (std::string(eset.alak) == "novekvo") {
-        EXPECT_EQ(s["javitottbuborek"].osszehasonlitas, n - 1);
-        EXPECT_EQ(s["beilleszteses"].osszehasonlitas, n - 1);
-        EXPECT_EQ(s["beilleszteses"].mozgatas, 0);
-        EXPECT_EQ(s["egyszerucseres"].mozgatas, 0);
+        EXPECT_EQ(o("javitottbuborek"), n - 1);
+        EXPECT_EQ(o("beilleszteses"), n - 1);
+        EXPECT_EQ(m("beilleszteses"), 0);
+        EXPECT_EQ(m("egyszerucseres"), 0);
     }
 
-    // Every time a positive figure; measured rows fastest first, then the
-    // bounds, marked "<", after all of them.
+    // Every row says which data and how many repetitions it stands for; every
+    // time is a number above zero. Measured rows come fastest first with a
+    // place and a ratio, then the bounds, with neither.
     for (size_t i = 0; i < sorok.size(); i++) {
-        Ido ido = idoertek(sorok[i].second.ido), median = idoertek(sorok[i].second.median);
-        EXPECT_GT(ido.us, 0) << sorok[i].first;
-        EXPECT_GT(median.us, 0) << sorok[i].first;
+        Sor &r = sorok[i];
+        EXPECT_EQ(r["alak"], eset.alak);
+        EXPECT_EQ(egesz(r["n"]), n);
+        EXPECT_EQ(egesz(r["mag"]), eset.mag);
+        EXPECT_GE(egesz(r["adatsorok"]), 8);
+        EXPECT_GE(egesz(r["ismetles"]), 1);
+        EXPECT_GT(szam(r["ido_us"]), 0) << r["rendezes"];
+        EXPECT_GE(szam(r["median_us"]), szam(r["ido_us"])) << r["rendezes"];
+        ASSERT_TRUE(r["korlat"] == "0" || r["korlat"] == "1") << r["korlat"];
+        const bool korlat = r["korlat"] == "1";
+        EXPECT_EQ(r["helyezes"].empty(), korlat) << r["rendezes"];
+        EXPECT_EQ(r["arany"].empty(), korlat) << r["rendezes"];
         if (i == 0)
             continue;
-        Ido elozo = idoertek(sorok[i - 1].second.ido);
-        EXPECT_FALSE(elozo.korlat && !ido.korlat) << sorok[i].first << " measured after a bound";
-        if (!elozo.korlat && !ido.korlat) {
-            EXPECT_GE(ido.us, elozo.us) << sorok[i].first << " out of order";
+        Sor &elozo = sorok[i - 1];
+        EXPECT_FALSE(elozo["korlat"] == "1" && !korlat) << r["rendezes"] << " measured after a bound";
+        if (!korlat && elozo["korlat"] == "0") {
+            EXPECT_GE(szam(r["ido_us"]), szam(elozo["ido_us"])) << r["rendezes"] << " out of order";
+            EXPECT_GE(egesz(r["helyezes"]), egesz(elozo["helyezes"]));
+            EXPECT_GE(szam(r["arany"]), 1.0);
         }
     }
 }
@@ -167,11 +186,11 @@ INSTANTIATE_TEST_SUITE_P(Osszevetes, Szamok,
                          ::testing::Values(Eset{200, "veletlen", 1}, Eset{150, "novekvo", 7}, Eset{120, "csokkeno", 3},
                                            Eset{300, "majdnem", 42}, Eset{1, "veletlen", 1}));
 
-// Everything but the times, row by row, sorted by routine name.
+// The counts, row by row, sorted by routine name.
 std::map<std::string, std::pair<long long, long long>> szamoszlopok(const std::string &ki) {
     std::map<std::string, std::pair<long long, long long>> m;
-    for (auto &[nev, s] : csv(ki))
-        m[nev] = {s.osszehasonlitas, s.mozgatas};
+    for (Sor &s : csv(ki))
+        m[s["rendezes"]] = {egesz(s["osszehasonlitas"]), egesz(s["mozgatas"])};
     return m;
 }
 
@@ -186,15 +205,11 @@ TEST_P(Rogzitett, CountsMatchTheCommittedFile) {
     ASSERT_TRUE(fajl) << MUVELETEK_CSV;
     std::map<std::string, std::pair<long long, long long>> vart;
     for (std::string sor; std::getline(fajl, sor);) {
-        std::istringstream mezok(sor);
-        std::string nev, a, n, o, m;
-        std::getline(mezok, nev, ',');
-        std::getline(mezok, a, ',');
-        std::getline(mezok, n, ',');
-        std::getline(mezok, o, ',');
-        std::getline(mezok, m, ',');
-        if (a == alak && n == "250")
-            vart[nev] = {std::stoll(o), std::stoll(m)};
+        if (sor.rfind("#", 0) == 0)
+            continue;
+        std::vector<std::string> m = mezok(sor, ','); // alak,rendezes,n,mag,osszehasonlitas,mozgatas
+        if (m.size() == 6 && m[0] == alak && m[2] == "250" && m[3] == "1")
+            vart[m[1]] = {std::stoll(m[4]), std::stoll(m[5])};
     }
     ASSERT_EQ(vart.size(), 6u);
     Eredmeny e = futtat(csvkapcsolok(250, alak, 1));
@@ -223,14 +238,16 @@ TEST(Osszevetes, DifferentSeedsGiveDifferentData) {
 // The table lines up by characters on the screen, not by bytes: every line
 // of it is as wide as the header, accents and all.
 TEST(Osszevetes, TableColumnsLineUpWithAccentedNames) {
-    Eredmeny e = futtat({"--elemszam", "100", "--ismetles", "1"});
+    Eredmeny e = futtat({"--elemszam", "100", "--ismetles", "1", "--mintaido", "1"});
     ASSERT_EQ(e.kilepes, 0) << e.hiba;
     std::istringstream be(e.ki);
     std::vector<std::string> sorok;
-    for (std::string sor; std::getline(be, sor);)
-        for (const char *eleje : {"Rendez\xC3\xA9s ", "Egyszer", "Minimum", "Bubor", "Jav\xC3\xADtott", "Beill"})
-            if (sor.rfind(eleje, 0) == 0)
-                sorok.push_back(sor);
+    bool tablazat = false; // from the header line to the empty line after the rows
+    for (std::string sor; std::getline(be, sor);) {
+        tablazat = (tablazat && !sor.empty()) || sor.rfind("Hely  Rendez\xC3\xA9s ", 0) == 0;
+        if (tablazat)
+            sorok.push_back(sor);
+    }
     ASSERT_EQ(sorok.size(), 7u) << e.ki;
     auto szeles = [](const std::string &s) {
         size_t db = 0;
@@ -243,14 +260,14 @@ TEST(Osszevetes, TableColumnsLineUpWithAccentedNames) {
     for (const char *nev :
          {"Egyszer\xC5\xB1 cser\xC3\xA9s", "Minimumkiv\xC3\xA1laszt\xC3\xA1sos", "Bubor\xC3\xA9kos",
           "Jav\xC3\xADtott bubor\xC3\xA9kos", "Beilleszt\xC3\xA9ses", "Jav\xC3\xADtott beilleszt\xC3\xA9ses"})
-        EXPECT_NE(e.ki.find(std::string("\n") + nev + " "), std::string::npos) << nev;
+        EXPECT_NE(e.ki.find(std::string(" ") + nev + " "), std::string::npos) << nev;
 }
 
-// A bound is no time to divide by: a row whose best time is a bound, or
-// whose reference is, shows "–" for the ratio. On one element every sort
-// does nothing, so bounds are what this size mostly shows.
-TEST(Osszevetes, BoundsGetNoRatio) {
-    Eredmeny e = futtat({"--elemszam", "1", "--ismetles", "1"});
+// A bound is no time to divide by: a row whose time is a bound shows "–"
+// for its place and its ratio. On one element every sort does nothing, so
+// bounds are what this size mostly shows.
+TEST(Osszevetes, BoundsGetNoPlaceAndNoRatio) {
+    Eredmeny e = futtat({"--elemszam", "1", "--ismetles", "3", "--mintaido", "1"});
     ASSERT_EQ(e.kilepes, 0) << e.hiba;
     std::istringstream be(e.ki);
     bool korlatvolt = false;
@@ -259,21 +276,97 @@ TEST(Osszevetes, BoundsGetNoRatio) {
         std::istringstream mezok(sor);
         for (std::string m; mezok >> m;)
             oszlopok.push_back(m);
-        // From the end: ratio, moves, comparisons (single figures here), median, best.
+        // From the end: ratio, moves, comparisons (single figures here), median, time.
         if (oszlopok.size() < 6 || oszlopok[oszlopok.size() - 5][0] != '<')
             continue;
         korlatvolt = true;
         EXPECT_EQ(oszlopok.back(), "\xE2\x80\x93") << sor;
+        EXPECT_EQ(oszlopok.front(), "\xE2\x80\x93") << sor;
     }
     if (!korlatvolt)
         GTEST_SKIP() << "no sort came out as a bound this time";
+}
+
+// On one or two elements a sort takes less than the clock resolves: no rank
+// may come from that. Every row is a bound or shares its place.
+TEST(Osszevetes, OneOrTwoElementsRankNothing) {
+    for (int n : {1, 2}) {
+        Eredmeny e = futtat(csvkapcsolok(n, "veletlen", 1, 5));
+        ASSERT_EQ(e.kilepes, 0) << e.hiba;
+        std::vector<Sor> sorok = csv(e.ki);
+        ASSERT_EQ(sorok.size(), 6u);
+        std::map<std::string, int> helyek;
+        for (Sor &s : sorok)
+            helyek[s["helyezes"]]++;
+        for (Sor &s : sorok)
+            EXPECT_TRUE(s["korlat"] == "1" || helyek[s["helyezes"]] > 1)
+                << "n = " << n << ": " << s["rendezes"] << " ranked alone, " << s["helyezes"] << "\n"
+                << e.ki;
+    }
+}
+
+// Two runs never contradict each other: a sort ranked strictly before
+// another in one run is not ranked strictly after it in the other.
+TEST(Osszevetes, RepeatedRunsKeepTheOrderOfSortsTheyTellApart) {
+    std::map<std::string, long long> helyek[2];
+    for (auto &h : helyek) {
+        Eredmeny e = futtat(csvkapcsolok(300, "veletlen", 1, 5));
+        ASSERT_EQ(e.kilepes, 0) << e.hiba;
+        for (Sor &s : csv(e.ki))
+            h[s["rendezes"]] = s["helyezes"].empty() ? 0 : egesz(s["helyezes"]);
+    }
+    for (const char *a : nevek)
+        for (const char *b : nevek) {
+            if (helyek[0][a] && helyek[0][b] && helyek[0][a] < helyek[0][b]) {
+                EXPECT_LE(helyek[1][a], helyek[1][b]) << a << " before " << b << " in the first run only";
+            }
+        }
+}
+
+// The table says what the times were taken on: fresh data from the seed on,
+// while the counts are the seed's own.
+TEST(Osszevetes, TableSaysWhatTheTimesWereTakenOn) {
+    Eredmeny e = futtat({"--elemszam", "250", "--mag", "5", "--ismetles", "1", "--mintaido", "1"});
+    ASSERT_EQ(e.kilepes, 0) << e.hiba;
+    EXPECT_NE(e.ki.find("(magok: 5 \xE2\x80\xA6 44)"), std::string::npos) << e.ki;
+    EXPECT_NE(e.ki.find("a mag 5 adatsor\xC3\xA1ra"), std::string::npos) << e.ki;
+    EXPECT_NE(e.ki.find("Holtverseny"), std::string::npos) << e.ki;
+}
+
+// The Hungarian spreadsheet form: byte order mark, semicolons, decimal
+// commas, the same counts.
+TEST(Osszevetes, HungarianCsvForSpreadsheets) {
+    std::vector<std::string> k = csvkapcsolok(200, "veletlen", 3);
+    Eredmeny sima = futtat(k);
+    k.back() = "--csv-hu";
+    Eredmeny hu = futtat(k);
+    ASSERT_EQ(hu.kilepes, 0) << hu.hiba;
+    ASSERT_EQ(hu.ki.substr(0, 3), "\xEF\xBB\xBF");
+    std::istringstream be(hu.ki.substr(3));
+    std::string sor;
+    std::getline(be, sor);
+    EXPECT_EQ(mezok(sor, ';').size(), 13u) << sor;
+    std::map<std::string, std::pair<long long, long long>> szamok;
+    while (std::getline(be, sor)) {
+        ASSERT_EQ(sor.back(), '\r');
+        std::vector<std::string> m = mezok(sor.substr(0, sor.size() - 1), ';');
+        ASSERT_EQ(m.size(), 13u) << sor;
+        EXPECT_EQ(m[7].find('.'), std::string::npos) << m[7];
+        EXPECT_NE(m[7].find(','), std::string::npos) << m[7];
+        szamok[m[1]] = {std::stoll(m[11]), std::stoll(m[12])};
+    }
+    std::map<std::string, std::pair<long long, long long>> vart;
+    for (auto &[nev, s] : szamoszlopok(sima.ki))
+        vart[nev] = s;
+    EXPECT_EQ(szamok.size(), 6u);
+    EXPECT_EQ(szamok["Bubor\xC3\xA9kos"], vart["buborek"]);
 }
 
 // Started with a terminal as standard input, it still never waits for a key.
 TEST(Osszevetes, NeverWaitsForAKeyOnATerminal) {
     int fo = -1, mellek = -1;
     ASSERT_EQ(openpty(&fo, &mellek, nullptr, nullptr, nullptr), 0);
-    Eredmeny e = futtat({"--elemszam", "50", "--ismetles", "1", "--csv"}, mellek, 20000);
+    Eredmeny e = futtat({"--elemszam", "50", "--ismetles", "1", "--mintaido", "1", "--csv"}, mellek, 20000);
     close(mellek);
     close(fo);
     EXPECT_FALSE(e.elakadt) << "it waited";
@@ -336,7 +429,7 @@ TEST(Osszevetes, HelpGoesToStandardOutputAndExitsZero) {
 TEST(Osszevetes, WriteErrorOnStandardOutputFails) {
     for (std::vector<std::string> kapcsolok :
          {std::vector<std::string>{"--help"},
-          std::vector<std::string>{"--elemszam", "20", "--ismetles", "1", "--csv"}}) {
+          std::vector<std::string>{"--elemszam", "20", "--ismetles", "1", "--mintaido", "1", "--csv"}}) {
         int tele = open("/dev/full", O_WRONLY);
         if (tele < 0)
             GTEST_SKIP() << "no /dev/full";

@@ -1,0 +1,48 @@
+// The stopwatch method, the one every tool times the sorts by: the
+// program's own routines, each timing itself with its own stopwatch, called
+// over and over on fresh data, in samples of a least length, in rounds over
+// all points measured. What the samples come to is statisztika.h's.
+#pragma once
+
+#include "statisztika.h"
+
+#include <vector>
+
+struct Modszer {
+    int ismetles = 9;       // samples of each point; a point whose samples spread gets as many more
+    double mintaido_ms = 6; // the least sorting time in one sample, in milliseconds of the clock
+};
+
+// One sort, one shape, one size, and what its measurement has found so far.
+struct Pont {
+    int rendezes = 0; // index into the tables of rutinok.h, or ures
+    int alak = 0;
+    int n = 0;
+    unsigned mag = 1;            // the data sets are those of seeds mag, mag + 1, ... (adatsorok(n) of them)
+    long hivas = 0;              // calls of the routine in one sample, set by the calibration
+    unsigned long kovetkezo = 0; // the data set the next call sorts, counted from mag
+    std::vector<Minta> mintak;   // the samples taken
+    double falido = 0;           // wall seconds the last sample took, for the time left
+};
+
+// For Pont::rendezes: a routine whose span holds nothing, measured as the
+// sorts are. The figure the method gives it is the method's own error.
+const int ures = -1;
+
+// How many different data sets a point's calls sort in turn, each as often.
+// A processor's branch predictor learns a few short inputs by heart, so the
+// fewer comparisons one sort makes, the more sets it takes: at least 2^20
+// pairs of elements in all, never fewer than 8, at most 32768, a multiple of 8.
+int adatsorok(int n);
+
+// Measures every point: calibrates it, takes m.ismetles samples of each in
+// rounds over the points in a new random order each time, then as many
+// again of the points whose samples spread. Progress and the time left go
+// to standard error when that is a terminal. The screens and waits of the
+// routines are silenced meanwhile.
+void merd(std::vector<Pont> &pontok, const Modszer &m);
+
+// The empty-span check: each of `uresek` (rendezes == ures) gets as many
+// calls per sample as the shortest sort of its size among `pontok`, and
+// m.ismetles samples.
+void uresmeres(std::vector<Pont> &uresek, const std::vector<Pont> &pontok, const Modszer &m);

@@ -1,0 +1,83 @@
+// What the tools print, made from their results as pure functions: the
+// comparison's table and CSV, the measurement's summary and CSV files, the
+// counts' CSV. Every figure a user reads is put into words here, and the
+// tests read it from here with fixed results.
+#pragma once
+
+#include "formazas.h"
+#include "statisztika.h"
+#include "szamlalas.h"
+
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------- the comparison ----
+
+struct Osszevetessor {
+    int rendezes;
+    Eredmeny ido;
+    Muveletek muveletek; // on the data of seed `mag` itself
+};
+
+struct Osszevetes {
+    int n = 0, alak = 0;
+    unsigned mag = 1;
+    int adatsorok = 8; // the times sorted the data of seeds mag .. mag + adatsorok - 1
+    int ismetles = 0;
+    std::vector<Osszevetessor> sorok; // in the program's run order
+};
+
+// The table, fastest first, with places (ties as 2–3.), ratios and what each
+// column means; and the same as CSV, one row per sort in the same order.
+std::string osszevetestablazat(const Osszevetes &o);
+std::string osszevetescsv(const Osszevetes &o, Forma f);
+
+// The tie rule as the help and the table state it.
+extern const char *const holtversenyszabaly;
+
+// --------------------------------------------------- the measurement ----
+
+struct Meresipont {
+    int rendezes, alak, n;
+    unsigned mag;
+    int adatsorok;
+    long hivas; // calls per sample
+    Eredmeny ido;
+    double osszehasonlitas; // the mean over the data sets the times sorted
+    double muveletek;       // comparisons plus moves, the same mean
+};
+
+struct Osztalyok {
+    Osztaly ido, muveletek;
+};
+
+// The classes of one sort on one shape over all the sizes measured, from the
+// figures and from the counts.
+Osztalyok illeszt(const std::vector<Meresipont> &pontok, int rendezes, int alak);
+
+// Every time; both classes of each sort and shape.
+std::string idokcsv(const std::vector<Meresipont> &pontok, Forma f);
+std::string bigocsv(const std::vector<Meresipont> &pontok, Forma f);
+
+// The empty-span check at one size: the figure (tenth percentile of the
+// samples, as a sort's) of a routine whose span holds nothing, zero or below
+// included, as measured.
+struct Uresmeres {
+    int n;
+    double us;
+};
+
+// What a user reads at the end: the times at the largest size, both classes
+// and whether they agree (called only from three sizes on), the time per
+// operation, and the empty-span check.
+std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vector<Uresmeres> &uresek);
+
+// --------------------------------------------------------- the counts ----
+
+struct Szamlalt {
+    int rendezes, alak, n;
+    unsigned mag;
+    Muveletek muveletek;
+};
+
+std::string muveletekcsv(const std::vector<Szamlalt> &sorok, Forma f);

@@ -1,0 +1,89 @@
+// Checked writes (kiiras.h).
+#include "kiiras.h"
+
+#include "rendszer.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// The usual causes in words a user knows; any other as the system says it.
+std::string ok(int hibakod) {
+    switch (hibakod) {
+    case ENOSPC:
+        return "megtelt a lemez";
+    case EBADF:
+        return "le van z\xC3\xA1rva";
+    case EPIPE:
+        return "a fogad\xC3\xB3 oldal bez\xC3\xA1rult";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "nincs hozz\xC3\xA1 \xC3\xADr\xC3\xA1si jog";
+    case ENOENT:
+        return "nincs ilyen mappa";
+    case EISDIR:
+        return "ez egy mappa";
+    default:
+        return std::strerror(hibakod);
+    }
+}
+
+void panasz(const char *program, const std::string &nev, int hibakod) {
+    std::string hova = nev.empty() ? "a szabv\xC3\xA1nyos kimenetre" : "ide: " + nev;
+    std::fprintf(stderr, "%s: nem siker\xC3\xBClt \xC3\xADrni %s (%s)\n", program, hova.c_str(), ok(hibakod).c_str());
+}
+
+} // namespace
+
+Kimenet::Kimenet() : f(stdout) {}
+
+Kimenet::~Kimenet() {
+    if (f && f != stdout)
+        std::fclose(f);
+}
+
+bool Kimenet::megnyit(const char *program, const std::string &fajl) {
+    nev = fajl;
+    f = std::fopen(fajl.c_str(), "wb");
+    if (!f)
+        panasz(program, nev, errno);
+    return f != nullptr;
+}
+
+void Kimenet::ir(const std::string &s) {
+    errno = 0;
+    if (f && std::fwrite(s.data(), 1, s.size(), f) != s.size() && !hibakod)
+        hibakod = errno ? errno : EIO;
+}
+
+void Kimenet::kiurit() {
+    errno = 0;
+    if (f && std::fflush(f) != 0 && !hibakod)
+        hibakod = errno ? errno : EIO;
+}
+
+bool Kimenet::lezar(const char *program) {
+    if (!f)
+        return false;
+    errno = 0;
+    bool jo = std::fflush(f) == 0 && !std::ferror(f);
+    if (!jo && !hibakod)
+        hibakod = errno ? errno : EIO;
+    if (f != stdout && std::fclose(f) != 0 && jo) {
+        jo = false;
+        hibakod = errno ? errno : EIO;
+    }
+    f = nullptr;
+    if (!jo)
+        panasz(program, nev, hibakod);
+    return jo;
+}
+
+bool kimenetvan(const char *program) {
+    if (kimenetnyitva())
+        return true;
+    panasz(program, "", EBADF);
+    return false;
+}

@@ -1,0 +1,37 @@
+// Results written so that a failed write never passes for a result: a full
+// disk, a closed pipe, a file that cannot be made. Each failure is one line
+// on standard error naming where the write went, and the tool then exits
+// with kiirasihiba.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+const int kiirasihiba = 1; // the exit status of a tool whose result could not be written
+
+// Standard output, or a file. Writes are buffered; a failure shows at the
+// latest when lezar flushes.
+class Kimenet {
+  public:
+    Kimenet(); // standard output
+    ~Kimenet();
+    Kimenet(const Kimenet &) = delete;
+    Kimenet &operator=(const Kimenet &) = delete;
+
+    // Makes the file `nev`; false, after the line, when it cannot.
+    bool megnyit(const char *program, const std::string &nev);
+    void ir(const std::string &s);
+    // Sends what is written so far on its way, for a line to show at once.
+    void kiurit();
+    // Flushes and closes; false, after the line, when any write failed.
+    bool lezar(const char *program);
+
+  private:
+    std::FILE *f;
+    std::string nev; // empty for standard output
+    int hibakod = 0; // the first failed write's errno
+};
+
+// Whether standard output is open; false, after the line, when it is closed.
+// Checked before any file is opened, so that no file takes its place.
+bool kimenetvan(const char *program);

@@ -1,0 +1,72 @@
+// What the samples of a measurement come to, as pure functions: a point's
+// figure, median and resolution, whether two points are told apart, the
+// ranking with ties, and the complexity class a series of sizes fits. No
+// clock here: the samples come from ido.h, and tests give fixed ones.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// One sample: the sort's net time per call, in microseconds, and the
+// standard error of that mean from the scatter of its calls.
+struct Minta {
+    double us;
+    double hiba_us;
+};
+
+// The q-quantile of v (not empty), interpolated linearly between ranks.
+double kvantilis(std::vector<double> v, double q);
+double median(const std::vector<double> &v);
+
+// What the samples of one point come to.
+struct Eredmeny {
+    double ido_us = 0;       // the figure: the tenth percentile of the samples; for a bound, the bound
+    double median_us = 0;    // the median of the samples; for a bound, a bound as well
+    double legjobb_us = 0;   // the fastest sample
+    double felbontas_us = 0; // three standard errors: the least time this point tells from none
+    bool korlat = false;     // below resolution: ido_us and median_us are only upper bounds
+    int mintak = 0;          // how many samples
+};
+
+// The figure is the tenth percentile: a busy neighbour only ever slows a
+// sample, so the fastest samples show the sort alone. A figure less than
+// three standard errors above zero (zero or below included) is not told from
+// no time at all: the point is below resolution, and its figure becomes the
+// bound it lies under.
+Eredmeny osszegez(const std::vector<Minta> &mintak);
+
+// Whether a point's samples spread enough to deserve as many more: the
+// median more than 10 % above the figure. A bound never does.
+bool szorodik(const std::vector<Minta> &mintak);
+
+// Whether the measurement tells a from b, a the one with the smaller figure:
+// both measured, a's median below b's fastest sample, by more than the two
+// resolutions together. Otherwise they are tied.
+bool szetvalik(const Eredmeny &a, const Eredmeny &b);
+
+// A point's place in the ranking. Measured points come first, by their
+// figure; each shares its place with the one before it when the two are not
+// told apart, so a tie spans places elso..utolso. Bounds come last, in the
+// order given, with no place (0).
+struct Helyezes {
+    size_t index; // into the results ranked
+    int elso, utolso;
+};
+std::vector<Helyezes> rangsor(const std::vector<Eredmeny> &eredmenyek);
+
+// How many times the fastest figure a figure is.
+double arany(double ido_us, double leggyorsabb_us);
+
+// ------------------------------------------------- complexity classes ----
+
+// The class a series y(n) fits: each candidate of 1, lgN, N, NlgN, N^2, N^3
+// fitted as a + b·g(n), b > 0, by least squares on relative errors; the
+// one leaving the smallest relative residual wins if the next best leaves at
+// least `biztos` times as much.
+struct Osztaly {
+    const char *nev;  // "N^2" ...; "?" where the fits are too close to call; "" with fewer than three sizes
+    double maradek;   // the winner's relative residual
+    double kulonbseg; // the next best candidate's residual over the winner's
+};
+const double biztos = 1.5;
+Osztaly osztaly(const std::vector<double> &n, const std::vector<double> &y);

@@ -1,0 +1,194 @@
+// Facts every measuring tool keeps, run as child processes: the help on
+// standard output with status 0; a wrong command line as one Hungarian line
+// on standard error, status 2, nothing on standard output; a result that
+// cannot be written (a full disk, a closed standard output, a file that
+// cannot be made) as one line and status 1; and every accepted option
+// finishes, even sizes too small for the clock. Never their speed.
+#include "futtatas.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Eredmeny {
+    std::string ki, hiba;
+    int kilepes = -1;     // exit status, -1 when it did not exit by itself
+    bool elakadt = false; // killed at the deadline
+};
+
+// Runs `program` with standard input at its end; standard output collected,
+// or the fd `kimenet`, or closed (Gyerek::zarva).
+Eredmeny futtat(const char *program, const std::vector<std::string> &argumentumok, int kimenet = -1) {
+    int ures = open("/dev/null", O_RDONLY);
+    Gyerek g(ures, program, argumentumok, kimenet);
+    close(ures);
+    Futas f = g.befejez(100000);
+    Eredmeny e;
+    e.ki = f.kimenet;
+    e.hiba = f.hibakimenet;
+    e.kilepes = f.allapot != -1 && WIFEXITED(f.allapot) ? WEXITSTATUS(f.allapot) : -1;
+    e.elakadt = f.elakadt;
+    return e;
+}
+
+long long sorok(const std::string &s) { return std::count(s.begin(), s.end(), '\n'); }
+
+struct Eszkoz {
+    const char *nev, *program;
+    std::vector<std::string> gyors; // a short real run
+};
+void PrintTo(const Eszkoz &e, std::ostream *os) { *os << e.nev; }
+
+const Eszkoz eszkozok[] = {
+    {"osszevetes", OSSZEVETES_PROGRAM, {"--elemszam", "20", "--ismetles", "1", "--mintaido", "0.5"}},
+    {"meres", MERES_PROGRAM, {"--meretek", "5,10,20", "--ismetles", "1", "--mintaido", "0.2"}},
+    {"muveletek", MUVELETEK_PROGRAM, {}},
+};
+
+class Eszkozok : public testing::TestWithParam<Eszkoz> {};
+
+TEST_P(Eszkozok, HelpGoesToStandardOutputWithStatusZero) {
+    for (const char *k : {"--help", "-h"}) {
+        Eredmeny e = futtat(GetParam().program, {k});
+        EXPECT_EQ(e.kilepes, 0) << k;
+        EXPECT_EQ(e.hiba, "") << k;
+        EXPECT_EQ(e.ki.rfind(std::string("Haszn\xC3\xA1lat: ") + GetParam().nev + " [kapcsol\xC3\xB3k]\n", 0), 0u)
+            << e.ki;
+        EXPECT_NE(e.ki.find("--help"), std::string::npos) << e.ki;
+    }
+}
+
+TEST_P(Eszkozok, AWrongCommandLineIsOneLineStatusTwoAndNothingElse) {
+    for (std::vector<std::string> k : {std::vector<std::string>{"--gyorsan"}, {"--help=igen"}, {"adat.txt"}}) {
+        k.insert(k.begin(), GetParam().gyors.begin(), GetParam().gyors.end());
+        Eredmeny e = futtat(GetParam().program, k);
+        EXPECT_EQ(e.kilepes, 2) << k.back();
+        EXPECT_EQ(e.ki, "") << k.back();
+        EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
+        EXPECT_EQ(e.hiba.rfind(std::string(GetParam().nev) + ": ", 0), 0u) << e.hiba;
+        EXPECT_NE(e.hiba.find(k.back().substr(0, k.back().find('='))), std::string::npos) << e.hiba;
+    }
+}
+
+TEST_P(Eszkozok, AFullDiskIsOneLineAndStatusOne) {
+    for (bool sugo : {true, false}) {
+        int tele = open("/dev/full", O_WRONLY);
+        if (tele < 0)
+            GTEST_SKIP() << "no /dev/full";
+        Eredmeny e = futtat(GetParam().program, sugo ? std::vector<std::string>{"--help"} : GetParam().gyors, tele);
+        close(tele);
+        EXPECT_EQ(e.kilepes, 1) << (sugo ? "help" : "run");
+        EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
+        EXPECT_NE(e.hiba.find("megtelt a lemez"), std::string::npos) << e.hiba;
+    }
+}
+
+TEST_P(Eszkozok, AClosedStandardOutputIsOneLineAndStatusOne) {
+    Eredmeny e = futtat(GetParam().program, GetParam().gyors, Gyerek::zarva);
+    EXPECT_EQ(e.kilepes, 1);
+    EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
+    EXPECT_NE(e.hiba.find("szabv\xC3\xA1nyos kimenet"), std::string::npos) << e.hiba;
+}
+
+INSTANTIATE_TEST_SUITE_P(Eszkozok, Eszkozok, testing::ValuesIn(eszkozok),
+                         [](const testing::TestParamInfo<Eszkoz> &i) { return std::string(i.param.nev); });
+
+// ------------------------------------------------------------ meres ----
+
+std::string mappa() {
+    char minta[] = "/tmp/eszkozok_tesztXXXXXX";
+    const char *m = mkdtemp(minta);
+    return m ? m : "/tmp";
+}
+
+std::string beolvas(const std::string &fajl) {
+    std::ifstream be(fajl, std::ios::binary);
+    std::ostringstream s;
+    s << be.rdbuf();
+    return s.str();
+}
+
+TEST(Meres, AFileThatCannotBeMadeStopsItBeforeAnythingIsMeasured) {
+    Eredmeny e = futtat(MERES_PROGRAM, {"--idok", "/nincs/ilyen/mappa/idok.csv"});
+    EXPECT_EQ(e.kilepes, 1);
+    EXPECT_EQ(e.ki, "");
+    EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
+    EXPECT_NE(e.hiba.find("/nincs/ilyen/mappa/idok.csv"), std::string::npos) << e.hiba;
+}
+
+TEST(Meres, AFileOnAFullDiskIsOneLineNamingItAndStatusOne) {
+    for (const char *k : {"--idok", "--bigo"}) {
+        Eredmeny e =
+            futtat(MERES_PROGRAM, {"--meretek", "5,10,20", "--ismetles", "1", "--mintaido", "0.2", k, "/dev/full"});
+        EXPECT_EQ(e.kilepes, 1) << k;
+        EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
+        EXPECT_NE(e.hiba.find("/dev/full"), std::string::npos) << e.hiba;
+    }
+}
+
+TEST(Meres, AnEmptyFileNameIsAWrongCommandLine) {
+    Eredmeny e = futtat(MERES_PROGRAM, {"--idok="});
+    EXPECT_EQ(e.kilepes, 2);
+    EXPECT_NE(e.hiba.find("--idok"), std::string::npos) << e.hiba;
+}
+
+// Sizes of a few elements take less than the clock resolves: the samples
+// stop growing at a bound, every time is a number, and with two sizes no
+// class is called and no agreement claimed.
+TEST(Meres, TinySizesFinishAndTwoSizesCallNoClass) {
+    const std::string m = mappa();
+    Eredmeny e = futtat(MERES_PROGRAM, {"--meretek", "2,3", "--ismetles", "2", "--mintaido", "0.5", "--idok",
+                                        m + "/idok.csv", "--bigo", m + "/bigo.csv"});
+    ASSERT_FALSE(e.elakadt);
+    ASSERT_EQ(e.kilepes, 0) << e.hiba;
+    EXPECT_NE(e.ki.find("oszt\xC3\xA1ly nincs"), std::string::npos) << e.ki;
+    EXPECT_EQ(e.ki.find("egyezik"), std::string::npos) << e.ki;
+    const std::string idok = beolvas(m + "/idok.csv"), bigo = beolvas(m + "/bigo.csv");
+    EXPECT_EQ(sorok(idok), 1 + 48) << idok;
+    EXPECT_EQ(idok.find(",-"), std::string::npos) << idok;
+    EXPECT_NE(bigo.find("\nveletlen,buborek,,,,\n"), std::string::npos) << bigo;
+    std::remove((m + "/idok.csv").c_str());
+    std::remove((m + "/bigo.csv").c_str());
+    rmdir(m.c_str());
+}
+
+TEST(Meres, HungarianFilesForSpreadsheets) {
+    const std::string m = mappa();
+    Eredmeny e = futtat(MERES_PROGRAM, {"--meretek", "5,10,20", "--ismetles", "1", "--mintaido", "0.2", "--csv-hu",
+                                        "--idok", m + "/idok.csv"});
+    ASSERT_EQ(e.kilepes, 0) << e.hiba;
+    const std::string idok = beolvas(m + "/idok.csv");
+    EXPECT_EQ(idok.rfind("\xEF\xBB\xBF"
+                         "Alak;Rendez\xC3\xA9s;Elemsz\xC3\xA1m;",
+                         0),
+              0u)
+        << idok;
+    EXPECT_EQ(std::count(idok.begin(), idok.end(), '\r'), 1 + 72);
+    std::remove((m + "/idok.csv").c_str());
+    rmdir(m.c_str());
+}
+
+// -------------------------------------------------------- muveletek ----
+
+TEST(Muveletek, HungarianCsvForSpreadsheets) {
+    Eredmeny e = futtat(MUVELETEK_PROGRAM, {"--csv-hu"});
+    ASSERT_EQ(e.kilepes, 0) << e.hiba;
+    EXPECT_EQ(e.ki.rfind("\xEF\xBB\xBF"
+                         "Alak;Rendez\xC3\xA9s;Elemsz\xC3\xA1m;Mag;",
+                         0),
+              0u)
+        << e.ki.substr(0, 80);
+    EXPECT_EQ(sorok(e.ki), 1 + 168);
+    EXPECT_NE(e.ki.find("\r\nv\xC3\xA9letlen;Egyszer\xC5\xB1 cser\xC3\xA9s;5000;1;12497500;"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,457 @@
+// Facts about the measuring core's pure parts, from fixed inputs: what
+// samples come to (figure, median, bound), which sorts the measurement tells
+// apart and how they rank, the classes a series fits, how figures are
+// written (table and both CSV forms), what the tools print from fixed
+// results, and how options are read. No clock runs here.
+#include "ido.h"
+#include "jelentes.h"
+#include "kapcsolok.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ------------------------------------------------------- statistics ----
+
+struct Kvantilis {
+    std::vector<double> ertekek;
+    double q, vart;
+};
+
+TEST(Statisztika, QuantilesInterpolateBetweenRanksOfTheSortedValues) {
+    const Kvantilis esetek[] = {
+        {{5}, 0.5, 5},
+        {{3, 1, 2}, 0.5, 2},                             // odd count: the middle one, whatever the order
+        {{4, 1, 3, 2}, 0.5, 2.5},                        // even count: halfway between the two middle ones
+        {{9, 1, 5, 3, 7}, 0.0, 1},                       // the least
+        {{9, 1, 5, 3, 7}, 1.0, 9},                       // the greatest
+        {{10, 20, 30, 40, 50, 60, 70, 80, 90}, 0.1, 18}, // rank 0.8: 10 + 0.8 * (20 - 10)
+        {{-2, -1, 0, 1, 2}, 0.25, -1},
+    };
+    for (const Kvantilis &e : esetek)
+        EXPECT_DOUBLE_EQ(kvantilis(e.ertekek, e.q), e.vart) << e.q;
+    EXPECT_DOUBLE_EQ(median({100, 1, 2}), 2); // not the worst, not the first
+}
+
+std::vector<Minta> mintak(const std::vector<double> &us, double hiba_us) {
+    std::vector<Minta> m;
+    for (double x : us)
+        m.push_back({x, hiba_us});
+    return m;
+}
+
+struct Osszegzes {
+    const char *nev;
+    std::vector<double> us;
+    double hiba_us;
+    double ido_us, median_us, legjobb_us;
+    bool korlat;
+};
+
+TEST(Statisztika, SamplesComeToTheirTenthPercentileOrToABound) {
+    const Osszegzes esetek[] = {
+        // Measured: the figure is the tenth percentile, the median the middle sample.
+        {"measured", {120, 100, 110, 300, 105}, 0.5, 102, 110, 100, false},
+        // Net time at or below zero: a bound, zero lifted by three standard errors.
+        {"below_zero", {-0.01, 0.0, -0.02}, 0.002, 0.006, 0.006, -0.02, true},
+        // Above zero but within three standard errors: a bound above the figure.
+        {"within_noise", {0.010, 0.011, 0.012}, 0.004, 0.0102 + 0.012, 0.011 + 0.012, 0.010, true},
+        // Three standard errors exactly below the figure: measured.
+        {"just_clear", {0.013, 0.014, 0.015}, 0.004, 0.0132, 0.014, 0.013, false},
+    };
+    for (const Osszegzes &e : esetek) {
+        Eredmeny r = osszegez(mintak(e.us, e.hiba_us));
+        EXPECT_NEAR(r.ido_us, e.ido_us, 1e-12) << e.nev;
+        EXPECT_NEAR(r.median_us, e.median_us, 1e-12) << e.nev;
+        EXPECT_DOUBLE_EQ(r.legjobb_us, e.legjobb_us) << e.nev;
+        EXPECT_DOUBLE_EQ(r.felbontas_us, 3 * e.hiba_us) << e.nev;
+        EXPECT_EQ(r.korlat, e.korlat) << e.nev;
+        EXPECT_EQ(r.mintak, static_cast<int>(e.us.size())) << e.nev;
+    }
+}
+
+TEST(Statisztika, OnlyMeasuredPointsWhoseMedianLiesTenPercentAboveTheFigureSpread) {
+    EXPECT_TRUE(szorodik(mintak({100, 100, 120, 130, 140}, 0.1)));
+    EXPECT_FALSE(szorodik(mintak({100, 101, 102, 103, 104}, 0.1)));
+    EXPECT_FALSE(szorodik(mintak({0.001, 0.5, 0.9}, 1))); // a bound
+}
+
+// A result with the three figures the ranking reads.
+Eredmeny eredmeny(double ido, double median, double legjobb, double felbontas = 0.03, bool korlat = false) {
+    Eredmeny e;
+    e.ido_us = ido;
+    e.median_us = median;
+    e.legjobb_us = legjobb;
+    e.felbontas_us = felbontas;
+    e.korlat = korlat;
+    e.mintak = 9;
+    return e;
+}
+
+// The ranking written as "index:first-last" per row, in the rows' order.
+std::string helyek(const std::vector<Eredmeny> &e) {
+    std::string s;
+    for (const Helyezes &h : rangsor(e))
+        s += (s.empty() ? "" : " ") + std::to_string(h.index) + ":" + std::to_string(h.elso) + "-" +
+             std::to_string(h.utolso);
+    return s;
+}
+
+struct Rangsor {
+    const char *nev;
+    std::vector<Eredmeny> eredmenyek;
+    const char *vart;
+};
+
+TEST(Statisztika, RanksTieWhereTheSamplesDoNotTellTheSortsApart) {
+    const Rangsor esetek[] = {
+        {"all_apart", {eredmeny(30, 31, 29), eredmeny(10, 11, 9), eredmeny(20, 21, 19)}, "1:1-1 2:2-2 0:3-3"},
+        // 2's median (21) is not below 0's fastest sample (20.5): tied.
+        {"overlap", {eredmeny(20.6, 22, 20.5), eredmeny(10, 11, 9), eredmeny(20, 21, 19)}, "1:1-1 2:2-3 0:2-3"},
+        // Below by less than the two resolutions together (hypot(1, 1) = 1.41): tied.
+        {"within_resolution", {eredmeny(10, 11, 9, 1), eredmeny(12.3, 13, 12.2, 1)}, "0:1-2 1:1-2"},
+        {"beyond_resolution", {eredmeny(10, 11, 9, 1), eredmeny(12.5, 13, 12.5, 1)}, "0:1-1 1:2-2"},
+        // a ~ b and b ~ c though a and c are apart: one tie of three.
+        {"chain", {eredmeny(10, 10.5, 9.9), eredmeny(10.4, 10.9, 10.3), eredmeny(10.8, 11, 10.7)}, "0:1-3 1:1-3 2:1-3"},
+        // Bounds come last, in the order given, with no place; they tie with nothing.
+        {"bounds_last",
+         {eredmeny(0.05, 0.05, 0, 0.05, true), eredmeny(3, 3.1, 2.9), eredmeny(0.04, 0.04, 0, 0.04, true)},
+         "1:1-1 0:0-0 2:0-0"},
+        {"all_bounds", {eredmeny(0.05, 0.05, 0, 0.05, true), eredmeny(0.04, 0.04, 0, 0.04, true)}, "0:0-0 1:0-0"},
+        // Equal figures keep the order given.
+        {"equal", {eredmeny(5, 5, 5, 0), eredmeny(5, 5, 5, 0)}, "0:1-2 1:1-2"},
+    };
+    for (const Rangsor &e : esetek)
+        EXPECT_EQ(helyek(e.eredmenyek), e.vart) << e.nev;
+}
+
+TEST(Statisztika, RatioIsTheTimeOverTheFastest) {
+    EXPECT_DOUBLE_EQ(arany(30, 10), 3);
+    EXPECT_DOUBLE_EQ(arany(10, 10), 1);
+}
+
+std::vector<double> sorozat(const std::vector<double> &n, double (*f)(double)) {
+    std::vector<double> y;
+    for (double x : n)
+        y.push_back(f(x));
+    return y;
+}
+
+TEST(Statisztika, ClassesAreCalledFromThreeSizesOnAndOnlyWhenClear) {
+    const std::vector<double> n = {250, 500, 1000, 2000, 3000, 4000, 5000};
+    EXPECT_STREQ(osztaly(n, sorozat(n, [](double x) { return 7 + 0.5 * x * x; })).nev, "N^2");
+    EXPECT_STREQ(osztaly(n, sorozat(n, [](double x) { return 40 + 2 * x; })).nev, "N");
+    EXPECT_STREQ(osztaly(n, sorozat(n, [](double x) { return x * std::log2(x); })).nev, "NlgN");
+    EXPECT_STREQ(osztaly(n, sorozat(n, [](double x) { return 1e-6 * x * x * x; })).nev, "N^3");
+    // Two sizes fit every curve: no class at all.
+    EXPECT_STREQ(osztaly({250, 500}, {1, 4}).nev, "");
+    // A time not above zero has no relative error: too close to call.
+    EXPECT_STREQ(osztaly({1, 2, 3}, {0.01, 0, 0.02}).nev, "?");
+}
+
+struct Adatsor {
+    int n, vart;
+};
+
+TEST(Meres, SmallSortsGetMoreDataSetsSoThatNoneIsLearnt) {
+    const Adatsor esetek[] = {
+        {1, 32768}, {2, 32768}, {10, 23304}, {30, 2416}, {100, 216}, {250, 40}, {500, 16}, {1000, 8}, {5000, 8},
+    };
+    for (const Adatsor &e : esetek) {
+        EXPECT_EQ(adatsorok(e.n), e.vart) << e.n;
+        EXPECT_EQ(adatsorok(e.n) % 8, 0) << e.n;
+    }
+}
+
+// -------------------------------------------------------- formatting ----
+
+TEST(Formazas, FiguresShowTheirSignificantDigitsWithoutExponent) {
+    struct {
+        double x;
+        int ertekes;
+        char jel;
+        const char *vart;
+    } const esetek[] = {
+        {2057.4, 3, ',', "2057"},
+        {6.881, 3, ',', "6,88"},
+        {12.04, 3, ',', "12,0"},
+        {0.01237, 3, '.', "0.0124"},
+        {0.000012346, 4, '.', "0.00001235"},
+        {34755.6, 5, '.', "34756"},
+        {0, 3, '.', "0.00"},
+    };
+    for (const auto &e : esetek)
+        EXPECT_EQ(ertekesen(e.x, e.ertekes, e.jel), e.vart) << e.x;
+    EXPECT_EQ(tizedes(1.005, 1, ','), "1,0");
+}
+
+TEST(Formazas, CountsGoInGroupsOfThree) {
+    EXPECT_EQ(csoportos(0), "0");
+    EXPECT_EQ(csoportos(999), "999");
+    EXPECT_EQ(csoportos(1000), "1 000");
+    EXPECT_EQ(csoportos(12497500), "12 497 500");
+    EXPECT_EQ(csoportos(-123456), "-123 456");
+}
+
+TEST(Formazas, CsvComesInAPlainAndAHungarianSpreadsheetForm) {
+    const std::vector<std::vector<std::string>> sorok = {{"a", "b"}, {"x;y", "1,5"}, {"say \"hi\"", ""}};
+    EXPECT_EQ(csv(sorok, Forma::sima), "a,b\nx;y,\"1,5\"\n\"say \"\"hi\"\"\",\n");
+    EXPECT_EQ(csv(sorok, Forma::magyar), "\xEF\xBB\xBF"
+                                         "a;b\r\n\"x;y\";1,5\r\n\"say \"\"hi\"\"\";\r\n");
+}
+
+TEST(Formazas, TablesAlignByCharactersOnTheScreen) {
+    EXPECT_EQ(tablazat({{"R\xC3\xA9s", "1"}, {"Ab", "100"}}, {false, true}), "R\xC3\xA9s    1\nAb   100\n");
+    EXPECT_EQ(tablazat({{"x", ""}, {"yy", ""}}, {}), "x\nyy\n"); // no trailing space
+    EXPECT_EQ(szelesseg("\xC3\xB6sszes \xC2\xB5s"), 9u);
+}
+
+TEST(Formazas, ParagraphsBreakAtSpaces) {
+    EXPECT_EQ(tordelve("egy ketto harom negy", 9), "egy ketto\nharom\nnegy\n");
+    EXPECT_EQ(tordelve("\xC3\xA1\xC3\xA1\xC3\xA1 \xC3\xA9\xC3\xA9", 6), "\xC3\xA1\xC3\xA1\xC3\xA1 \xC3\xA9\xC3\xA9\n");
+}
+
+// ------------------------------------------- what the tools print ----
+
+// Six results as a comparison at n = 100 would give them: insertion by
+// shifting fastest, insertion and minimum selection tied, bubble sort
+// measured, improved bubble sort and simple exchange as bounds.
+Osszevetes osszevetes() {
+    Osszevetes o;
+    o.n = 100;
+    o.alak = 2;
+    o.mag = 7;
+    o.adatsorok = 216;
+    o.ismetles = 9;
+    o.sorok = {
+        {0, eredmeny(0.002, 0.003, 0.001, 0.002, true), {4950, 0}},
+        {1, eredmeny(4.0, 4.2, 3.9), {4950, 297}},
+        {2, eredmeny(12.0, 12.5, 11.9), {4950, 14850}},
+        {3, eredmeny(0.004, 0.005, 0.001, 0.003, true), {4950, 14850}},
+        {4, eredmeny(4.1, 4.3, 4.1), {4949, 14850}},
+        {5, eredmeny(2.0, 2.25, 1.95), {4949, 5148}},
+    };
+    return o;
+}
+
+TEST(Jelentes, ComparisonCsvHoldsEveryFigureAsANumber) {
+    EXPECT_EQ(osszevetescsv(osszevetes(), Forma::sima),
+              "alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas\n"
+              "csokkeno,javitottbeilleszteses,100,7,216,9,1,2.0000,2.2500,0,1.000,4949,5148\n"
+              "csokkeno,minimumkivalsztasos,100,7,216,9,2,4.0000,4.2000,0,2.000,4950,297\n"
+              "csokkeno,beilleszteses,100,7,216,9,2,4.1000,4.3000,0,2.050,4949,14850\n"
+              "csokkeno,buborek,100,7,216,9,4,12.000,12.500,0,6.000,4950,14850\n"
+              "csokkeno,egyszerucseres,100,7,216,9,,0.0020000,0.0030000,1,,4950,0\n"
+              "csokkeno,javitottbuborek,100,7,216,9,,0.0040000,0.0050000,1,,4950,14850\n");
+}
+
+TEST(Jelentes, ComparisonCsvForAHungarianSpreadsheet) {
+    const std::string s = osszevetescsv(osszevetes(), Forma::magyar);
+    EXPECT_EQ(s.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(s.find("Alak;Rendez\xC3\xA9s;Elemsz\xC3\xA1m;Mag;Adatsorok;Ism\xC3\xA9tl\xC3\xA9sek;Hely;"
+                     "Id\xC5\x91 (\xC2\xB5s);Medi\xC3\xA1n (\xC2\xB5s);Fels\xC5\x91 korl\xC3\xA1t;Ar\xC3\xA1ny;"
+                     "\xC3\x96sszehasonl\xC3\xADt\xC3\xA1sok;Mozgat\xC3\xA1sok\r\n"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("\r\ncs\xC3\xB6kken\xC5\x91;Bubor\xC3\xA9kos;100;7;216;9;4;12,000;12,500;0;6,000;4950;14850\r\n"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find(";;0,0020000;0,0030000;1;;4950;0\r\n"), std::string::npos) << s;
+}
+
+// The table's rows from the place to the ratio, spaces squeezed.
+std::vector<std::string> tablazatsorok(const std::string &t) {
+    std::vector<std::string> sorok;
+    size_t eleje = 0;
+    for (size_t vege; (vege = t.find('\n', eleje)) != std::string::npos; eleje = vege + 1) {
+        std::string sor = t.substr(eleje, vege - eleje), tomor;
+        for (size_t i = 0; i < sor.size(); i++)
+            if (sor[i] != ' ' || (i + 1 < sor.size() && sor[i + 1] != ' ' && !tomor.empty() && tomor.back() != ' '))
+                tomor += sor[i];
+        sorok.push_back(tomor);
+    }
+    return sorok;
+}
+
+TEST(Jelentes, ComparisonTableRanksWithTiesAndShowsRatiosAndBounds) {
+    const std::string t = osszevetestablazat(osszevetes());
+    const std::vector<std::string> sorok = tablazatsorok(t);
+    const std::vector<std::string> vart = {
+        "1. Jav\xC3\xADtott beilleszt\xC3\xA9ses 2,00 2,25 4 949 5 148 1,00\xC3\x97",
+        "2\xE2\x80\x93"
+        "3. Minimumkiv\xC3\xA1laszt\xC3\xA1sos 4,00 4,20 4 950 297 2,00\xC3\x97",
+        "2\xE2\x80\x93"
+        "3. Beilleszt\xC3\xA9ses 4,10 4,30 4 949 14 850 2,05\xC3\x97",
+        "4. Bubor\xC3\xA9kos 12,0 12,5 4 950 14 850 6,00\xC3\x97",
+        "\xE2\x80\x93 Egyszer\xC5\xB1 cser\xC3\xA9s <0,00200 <0,00300 4 950 0 \xE2\x80\x93",
+        "\xE2\x80\x93 Jav\xC3\xADtott bubor\xC3\xA9kos <0,00400 <0,00500 4 950 14 850 \xE2\x80\x93",
+    };
+    size_t fejlec = 0;
+    while (fejlec < sorok.size() && sorok[fejlec].rfind("Hely ", 0) != 0)
+        fejlec++;
+    ASSERT_LT(fejlec + vart.size(), sorok.size()) << t;
+    for (size_t i = 0; i < vart.size(); i++)
+        EXPECT_EQ(sorok[fejlec + 1 + i], vart[i]);
+    EXPECT_EQ(sorok[0], "100 elem, alak: cs\xC3\xB6kken\xC5\x91, mag: 7, 9 ism\xC3\xA9tl\xC3\xA9s");
+    EXPECT_NE(t.find("(magok: 7 \xE2\x80\xA6 222)"), std::string::npos) << t;
+    EXPECT_NE(t.find("Holtverseny"), std::string::npos) << t;
+    EXPECT_NE(t.find("A < jel"), std::string::npos) << t;
+}
+
+std::vector<Meresipont> meresipontok(const std::vector<int> &meretek) {
+    std::vector<Meresipont> p;
+    for (int a = 0; a < alakszam; a++)
+        for (int r = 0; r < rendezesszam; r++)
+            for (int n : meretek) {
+                const double nn = n;
+                const double muv = a == 1 && r >= 3 ? nn : nn * nn;
+                p.push_back(
+                    {r, a, n, 1, 8, 16, eredmeny(muv / 1000 + 1, muv / 1000 + 1.5, muv / 1000 + 0.9), muv / 2, muv});
+            }
+    return p;
+}
+
+TEST(Jelentes, TimesCsvCarriesEachPointsSizeShapeSeedAndRepetitions) {
+    std::vector<Meresipont> p = {{2, 3, 250, 1, 40, 24, eredmeny(53.125, 54, 52), 31125, 75396},
+                                 {0, 0, 2, 1, 32768, 20000, eredmeny(0.0061, 0.0062, -0.001, 0.002, true), 1, 2}};
+    EXPECT_EQ(idokcsv(p, Forma::sima), "alak,rendezes,n,mag,adatsorok,ismetles,hivas,ido_us,median_us,korlat\n"
+                                       "majdnem,buborek,250,1,40,9,24,53.125,54.000,0\n"
+                                       "veletlen,egyszerucseres,2,1,32768,9,20000,0.0061000,0.0062000,1\n");
+    EXPECT_EQ(idokcsv(p, Forma::magyar).substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(idokcsv(p, Forma::magyar).find(";53,125;54,000;0\r\n"), std::string::npos);
+}
+
+TEST(Jelentes, ClassesAreFittedAndAgreeFromThreeSizesOn) {
+    const std::vector<Meresipont> p = meresipontok({250, 500, 1000});
+    const std::string b = bigocsv(p, Forma::sima);
+    EXPECT_EQ(b.substr(0, b.find('\n')), "alak,rendezes,bigo_ido,bigo_muveletek,kulonbseg_ido,kulonbseg_muveletek");
+    EXPECT_NE(b.find("\nnovekvo,javitottbuborek,N,N,"), std::string::npos) << b;
+    EXPECT_NE(b.find("\nveletlen,egyszerucseres,N^2,N^2,"), std::string::npos) << b;
+    const std::string s = osszefoglalo(p, {{250, 0.0012}, {1000, -0.0034}});
+    EXPECT_NE(s.find("A k\xC3\xA9t oszt\xC3\xA1ly mind a 24 cell\xC3\xA1"
+                     "ban egyezik."),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("+0,0012 \xC2\xB5s n = 250 elemn\xC3\xA9l, \xE2\x88\x92"
+                     "0,0034 \xC2\xB5s n = 1000"),
+              std::string::npos)
+        << s;
+}
+
+TEST(Jelentes, FewerThanThreeSizesGiveNoClassAndNoAgreement) {
+    const std::vector<Meresipont> p = meresipontok({250, 500});
+    const std::string s = osszefoglalo(p, {});
+    EXPECT_NE(s.find("oszt\xC3\xA1ly nincs"), std::string::npos) << s;
+    EXPECT_EQ(s.find("egyezik"), std::string::npos) << s;
+    const std::string b = bigocsv(p, Forma::sima);
+    EXPECT_NE(b.find("\nveletlen,egyszerucseres,,,,\n"), std::string::npos) << b;
+}
+
+TEST(Jelentes, CountsCsvInBothForms) {
+    const std::vector<Szamlalt> s = {{4, 1, 250, 1, {249, 0}}, {0, 0, 5000, 1, {12497500, 13840497}}};
+    EXPECT_EQ(muveletekcsv(s, Forma::sima), "alak,rendezes,n,mag,osszehasonlitas,mozgatas\n"
+                                            "novekvo,beilleszteses,250,1,249,0\n"
+                                            "veletlen,egyszerucseres,5000,1,12497500,13840497\n");
+    EXPECT_EQ(muveletekcsv(s, Forma::magyar),
+              "\xEF\xBB\xBF"
+              "Alak;Rendez\xC3\xA9s;Elemsz\xC3\xA1m;Mag;\xC3\x96sszehasonl\xC3\xADt\xC3\xA1sok;"
+              "Mozgat\xC3\xA1sok\r\nn\xC3\xB6vekv\xC5\x91;Beilleszt\xC3\xA9ses;250;1;249;0\r\n"
+              "v\xC3\xA9letlen;Egyszer\xC5\xB1 cser\xC3\xA9s;5000;1;12497500;13840497\r\n");
+}
+
+// ----------------------------------------------------------- options ----
+
+const std::vector<Kapcsolo> kapcsolok = {
+    {"--elemszam", "N", "az elemsz\xC3\xA1m", ""},
+    {"--csv", nullptr, "", ""},
+};
+
+struct Parancssor {
+    std::vector<const char *> argumentumok;
+    const char *vart; // the options read as "name=value;", or the message's telling part
+    bool jo;
+};
+
+std::string olvasott(const std::vector<Megadott> &m) {
+    std::string s;
+    for (const Megadott &x : m)
+        s += x.nev + "=" + x.ertek + ";";
+    return s;
+}
+
+TEST(Kapcsolok, OneConventionForEveryTool) {
+    const Parancssor esetek[] = {
+        {{}, "", true},
+        {{"--elemszam", "10", "--csv"}, "--elemszam=10;--csv=;", true},
+        {{"--elemszam=10"}, "--elemszam=10;", true},
+        {{"-h"}, "--help=;", true},
+        {{"--help", "--csv"}, "--help=;--csv=;", true},
+        {{"--gyorsan"}, "ismeretlen kapcsol\xC3\xB3: \xE2\x80\x9E--gyorsan\xE2\x80\x9D", false},
+        {{"adat.txt"},
+         "v\xC3\xA1ratlan argumentum: \xE2\x80\x9E"
+         "adat.txt\xE2\x80\x9D",
+         false},
+        {{""}, "v\xC3\xA1ratlan argumentum: \xE2\x80\x9E\xE2\x80\x9D", false},
+        {{"--elemszam"}, "hi\xC3\xA1nyzik az elemsz\xC3\xA1m (--elemszam) \xC3\xA9rt\xC3\xA9ke", false},
+        {{"--elemszam="}, "az elemsz\xC3\xA1m (--elemszam) nem lehet \xC3\xBCres", false},
+        {{"--elemszam", ""}, "az elemsz\xC3\xA1m (--elemszam) nem lehet \xC3\xBCres", false},
+        {{"--csv=igen"}, "a --csv kapcsol\xC3\xB3 nem kap \xC3\xA9rt\xC3\xA9ket", false},
+    };
+    for (const Parancssor &e : esetek) {
+        std::vector<const char *> argv = {"eszkoz"};
+        argv.insert(argv.end(), e.argumentumok.begin(), e.argumentumok.end());
+        std::vector<Megadott> m;
+        std::string hiba;
+        bool jo = ertelmez(static_cast<int>(argv.size()), argv.data(), kapcsolok, m, hiba);
+        EXPECT_EQ(jo, e.jo) << e.vart;
+        if (e.jo)
+            EXPECT_EQ(olvasott(m), e.vart);
+        else
+            EXPECT_NE(hiba.find(e.vart), std::string::npos) << hiba;
+    }
+}
+
+TEST(Kapcsolok, ValuesAreCheckedAndNamedAsTyped) {
+    const Kapcsolo &k = kapcsolok[0];
+    std::string hiba;
+    long long v = 0;
+    EXPECT_TRUE(egesz(k, "5000", 1, 5000, v, hiba));
+    EXPECT_EQ(v, 5000);
+    for (const char *rossz : {"0", "5001", "-1", "sok", "12x", "5000 ", "+", "99999999999999999999"}) {
+        EXPECT_FALSE(egesz(k, rossz, 1, 5000, v, hiba)) << rossz;
+        EXPECT_NE(hiba.find(idezve(rossz)), std::string::npos) << hiba;
+        EXPECT_NE(hiba.find("(--elemszam)"), std::string::npos) << hiba;
+    }
+    double d = 0;
+    EXPECT_TRUE(pozitiv(k, "0,5", 10, d, hiba));
+    EXPECT_DOUBLE_EQ(d, 0.5);
+    EXPECT_TRUE(pozitiv(k, "2.5", 10, d, hiba));
+    for (const char *rossz : {"0", "-1", "11", "1e3", "x"})
+        EXPECT_FALSE(pozitiv(k, rossz, 10, d, hiba)) << rossz;
+    int i = 0;
+    const char *const nevek[] = {"veletlen", "novekvo"};
+    EXPECT_TRUE(valasztas(k, "novekvo", nevek, 2, i, hiba));
+    EXPECT_EQ(i, 1);
+    EXPECT_FALSE(valasztas(k, "kor", nevek, 2, i, hiba));
+    EXPECT_NE(hiba.find("veletlen, novekvo"), std::string::npos) << hiba;
+    std::vector<int> lista;
+    EXPECT_TRUE(egeszlista(k, "500,250,1000", 1, 5000, lista, hiba));
+    EXPECT_EQ(lista, (std::vector<int>{250, 500, 1000}));
+    EXPECT_FALSE(egeszlista(k, "250,250", 1, 5000, lista, hiba));
+    EXPECT_FALSE(egeszlista(k, "250,", 1, 5000, lista, hiba));
+    EXPECT_FALSE(egeszlista(k, "0,250", 1, 5000, lista, hiba));
+}
+
+TEST(Kapcsolok, HelpListsEveryOptionAndItself) {
+    const std::string s = sugo("eszkoz", "Mit tesz.", kapcsolok, "Megjegyz\xC3\xA9s.\n");
+    EXPECT_EQ(s.rfind("Haszn\xC3\xA1lat: eszkoz [kapcsol\xC3\xB3k]\nMit tesz.\n", 0), 0u) << s;
+    EXPECT_NE(s.find("  --elemszam N"), std::string::npos) << s;
+    EXPECT_NE(s.find("  --csv"), std::string::npos) << s;
+    EXPECT_NE(s.find("  --help"), std::string::npos) << s;
+}
+
+} // namespace
