@@ -1,11 +1,20 @@
-// The program's own data and stopwatch, for code beside it that works on
-// them: declared here, defined once, where the measuring core compiles
-// src/main.cpp. Variants of the sorts use the same globals as the program's
-// routines, so that the compiler treats both alike.
+// The program's own data, stopwatch and fills, for code beside it that
+// works on them: declared here, defined once, where the measuring core
+// compiles src/main.cpp (ido.cpp). Variants of the sorts use the same
+// globals as the program's routines, so that the compiler treats both alike.
 #pragma once
 
-extern int r[];      // the working array, positions 1 .. elemszam
-extern int elemszam; // elements in use
+#include "rutinok.h"
+
+#include <ctime>
+
+extern int r[];           // the working array, positions 1 .. elemszam
+extern int elemszam;      // elements in use
+extern clock_t elteltido; // the span the stopwatch measured last
 
 void oraindul();
 void oraall();
+
+#define RENDEZESEK_DEKLARACIO(f) void f();
+RENDEZESEK_FELTOLTESEK(RENDEZESEK_DEKLARACIO)
+#undef RENDEZESEK_DEKLARACIO
