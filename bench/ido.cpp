@@ -75,7 +75,7 @@ Minta minta(Pont &p) {
     auto kezd = std::chrono::steady_clock::now();
     void (*const rendezes)() = p.rutin ? p.rutin : p.rendezes == ures ? semmi : rendezesek[p.rendezes];
     void (*const feltoltes)() = feltoltesek[p.alak];
-    const unsigned long keszletek = static_cast<unsigned long>(adatsorok(p.n));
+    const unsigned long keszletek = static_cast<unsigned long>(p.adatsorok ? p.adatsorok : adatsorok(p.n));
     elemszam = p.n;
     std::vector<clock_t> idok(static_cast<size_t>(p.hivas)), uresek(idok.size());
     for (size_t k = 0; k < idok.size(); k++) {
@@ -207,8 +207,13 @@ int adatsorok(int n) {
 }
 
 // Rounds over all points in a new random order each, so that a slow spell of
-// a shared machine falls on scattered points of many series, not on one.
-void merd(std::vector<Pont> &pontok, const Modszer &m) {
+// a shared machine falls on scattered points of many series, not on one. All
+// on one core: on the 2-core virtual machine this was written on (an Intel
+// Xeon), insertion by exchanges at n = 250 took 11.4 µs on core 0 and 23 µs
+// on core 1, bubble sort 62 and 52 µs (taskset -c 0, then -c 1, osszevetes
+// --elemszam 250), and a process left to the scheduler landed on either.
+int merd(std::vector<Pont> &pontok, const Modszer &m) {
+    const int processzormag = egymagon();
     terminalon = hibakimenetterminal();
     Csend csend;
     std::mt19937 keveres(1);
@@ -246,6 +251,7 @@ void merd(std::vector<Pont> &pontok, const Modszer &m) {
     }
     if (terminalon)
         std::fprintf(stderr, "\r%60s\r", "");
+    return processzormag;
 }
 
 void uresmeres(std::vector<Pont> &uresek, const std::vector<Pont> &pontok, const Modszer &m) {

@@ -20,7 +20,8 @@ struct Pont {
                                // work on r[1..elemszam], oraall (the experiment's variants, valtozatok.h)
     int alak = 0;
     int n = 0;
-    unsigned mag = 1;            // the data sets are those of seeds mag, mag + 1, ... (adatsorok(n) of them)
+    unsigned mag = 1;            // the data sets are those of seeds mag, mag + 1, ...
+    int adatsorok = 0;           // ... this many of them; 0: adatsorok(n)
     long hivas = 0;              // calls of the routine in one sample, set by the calibration
     unsigned long kovetkezo = 0; // the data set the next call sorts, counted from mag
     std::vector<Minta> mintak;   // the samples taken
@@ -39,10 +40,12 @@ int adatsorok(int n);
 
 // Measures every point: calibrates it, takes m.ismetles samples of each in
 // rounds over the points in a new random order each time, then as many
-// again of the points whose samples spread. Progress and the time left go
-// to standard error when that is a terminal. The screens and waits of the
-// routines are silenced meanwhile.
-void merd(std::vector<Pont> &pontok, const Modszer &m);
+// again of the points whose samples spread. All on one processor core: the
+// first the tool may run on, for good (egymagon in rendszer.h); gives its
+// number, or -1 where the system cannot keep a thread on one. Progress and
+// the time left go to standard error when that is a terminal. The screens
+// and waits of the routines are silenced meanwhile.
+int merd(std::vector<Pont> &pontok, const Modszer &m);
 
 // The empty-span check: each of `uresek` (rendezes == ures) gets as many
 // calls per sample as the shortest sort of its size among `pontok`, and

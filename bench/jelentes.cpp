@@ -34,6 +34,24 @@ std::string magok(unsigned mag, int db) {
     return std::to_string(mag) + " \xE2\x80\xA6 " + std::to_string(mag + static_cast<unsigned>(db - 1));
 }
 
+// What took the times, as a line of its own: "Processzor: Intel(R) Xeon(R)
+// Processor, processzormag: 0"; nothing where neither is known.
+std::string gepsor(const std::string &processzor, int processzormag) {
+    std::string s = processzor.empty() ? "" : "Processzor: " + processzor;
+    if (processzormag >= 0)
+        s += (s.empty() ? "Processzormag: " : ", processzormag: ") + std::to_string(processzormag);
+    return s.empty() ? s : s + "\n";
+}
+
+// For a sentence on the times: ", végig ugyanazon a processzormagon", or
+// nothing where that is not known.
+std::string helyszinen(int processzormag) {
+    return processzormag < 0 ? std::string() : ", v\xC3\xA9gig ugyanazon a processzormagon";
+}
+
+// An optional number in a CSV cell: empty when not known.
+std::string csvszam(int x) { return x < 0 ? std::string() : std::to_string(x); }
+
 std::vector<Eredmeny> eredmenyek(const Osszevetes &o) {
     std::vector<Eredmeny> e;
     for (const Osszevetessor &s : o.sorok)
@@ -57,12 +75,19 @@ const char *const holtversenyszabaly =
 std::string osszevetestablazat(const Osszevetes &o) {
     const std::vector<Helyezes> rang = rangsor(eredmenyek(o));
     std::string s = std::to_string(o.n) + " elem, alak: " + alakcimek[o.alak] + ", mag: " + std::to_string(o.mag) +
-                    ", " + std::to_string(o.ismetles) + " ism\xC3\xA9tl\xC3\xA9s\n";
+                    ", " + std::to_string(o.ismetles) + " ism\xC3\xA9tl\xC3\xA9s\n" +
+                    gepsor(o.processzor, o.processzormag);
+    const std::string adat = o.adatsorok == 1
+                                 ? "mindig ugyanazt az adatsort rendezik (mag: " + std::to_string(o.mag) +
+                                       "), \xC3\xADgy a processzor meg is tanulhatja"
+                                 : "felv\xC3\xA1ltva " + csoportos(o.adatsorok) +
+                                       " k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort "
+                                       "rendeznek (magok: " +
+                                       magok(o.mag, o.adatsorok) + "), hogy a processzor egyiket se tanulhassa meg";
     s += tordelve("Id\xC5\x91: egy rendez\xC3\xA9s processzorideje, a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel "
-                  "m\xC3\xA9rve, friss adaton: a h\xC3\xADv\xC3\xA1sok felv\xC3\xA1ltva " +
-                      csoportos(o.adatsorok) +
-                      " k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort rendeznek (magok: " + magok(o.mag, o.adatsorok) +
-                      "), hogy a processzor egyiket se tanulhassa meg. Az \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok "
+                  "m\xC3\xA9rve" +
+                      helyszinen(o.processzormag) + "; a h\xC3\xADv\xC3\xA1sok " + adat +
+                      ". Az \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok "
                       "\xC3\xA9s a mozgat\xC3\xA1sok sz\xC3\xA1ma a mag " +
                       std::to_string(o.mag) + " adatsor\xC3\xA1ra vonatkozik.",
                   sorhossz) +
@@ -109,10 +134,11 @@ std::string osszevetescsv(const Osszevetes &o, Forma f) {
     if (hu)
         sorok.push_back({"Alak", "Rendez\xC3\xA9s", "Elemsz\xC3\xA1m", "Mag", "Adatsorok", "Ism\xC3\xA9tl\xC3\xA9sek",
                          "Hely", "Id\xC5\x91 (\xC2\xB5s)", "Medi\xC3\xA1n (\xC2\xB5s)", "Fels\xC5\x91 korl\xC3\xA1t",
-                         "Ar\xC3\xA1ny", "\xC3\x96sszehasonl\xC3\xADt\xC3\xA1sok", "Mozgat\xC3\xA1sok"});
+                         "Ar\xC3\xA1ny", "\xC3\x96sszehasonl\xC3\xADt\xC3\xA1sok", "Mozgat\xC3\xA1sok",
+                         "Processzormag"});
     else
         sorok.push_back({"alak", "rendezes", "n", "mag", "adatsorok", "ismetles", "helyezes", "ido_us", "median_us",
-                         "korlat", "arany", "osszehasonlitas", "mozgatas"});
+                         "korlat", "arany", "osszehasonlitas", "mozgatas", "processzormag"});
     const Eredmeny *leggyorsabb = !rang.empty() && rang[0].elso ? &o.sorok[rang[0].index].ido : nullptr;
     for (const Helyezes &h : rang) {
         const Osszevetessor &sor = o.sorok[h.index];
@@ -122,7 +148,8 @@ std::string osszevetescsv(const Osszevetes &o, Forma f) {
              h.elso ? std::to_string(h.elso) : "", csvido(sor.ido.ido_us, f), csvido(sor.ido.median_us, f),
              sor.ido.korlat ? "1" : "0",
              sor.ido.korlat || !leggyorsabb ? "" : tizedes(arany(sor.ido.ido_us, leggyorsabb->ido_us), 3, jel),
-             std::to_string(sor.muveletek.osszehasonlitas), std::to_string(sor.muveletek.mozgatas)});
+             std::to_string(sor.muveletek.osszehasonlitas), std::to_string(sor.muveletek.mozgatas),
+             csvszam(o.processzormag)});
     }
     return csv(sorok, f);
 }
@@ -186,15 +213,16 @@ std::string idokcsv(const std::vector<Meresipont> &pontok, Forma f) {
     if (hu)
         sorok.push_back({"Alak", "Rendez\xC3\xA9s", "Elemsz\xC3\xA1m", "Mag", "Adatsorok", "Ism\xC3\xA9tl\xC3\xA9sek",
                          "H\xC3\xADv\xC3\xA1sok ism\xC3\xA9tl\xC3\xA9senk\xC3\xA9nt", "Id\xC5\x91 (\xC2\xB5s)",
-                         "Medi\xC3\xA1n (\xC2\xB5s)", "Fels\xC5\x91 korl\xC3\xA1t"});
+                         "Medi\xC3\xA1n (\xC2\xB5s)", "Fels\xC5\x91 korl\xC3\xA1t", "Processzormag"});
     else
-        sorok.push_back(
-            {"alak", "rendezes", "n", "mag", "adatsorok", "ismetles", "hivas", "ido_us", "median_us", "korlat"});
+        sorok.push_back({"alak", "rendezes", "n", "mag", "adatsorok", "ismetles", "hivas", "ido_us", "median_us",
+                         "korlat", "processzormag"});
     for (const Meresipont &p : pontok)
-        sorok.push_back(
-            {hu ? alakcimek[p.alak] : alaknevek[p.alak], hu ? rendezescimek[p.rendezes] : rendezesnevek[p.rendezes],
-             std::to_string(p.n), std::to_string(p.mag), std::to_string(p.adatsorok), std::to_string(p.ido.mintak),
-             std::to_string(p.hivas), csvido(p.ido.ido_us, f), csvido(p.ido.median_us, f), p.ido.korlat ? "1" : "0"});
+        sorok.push_back({hu ? alakcimek[p.alak] : alaknevek[p.alak],
+                         hu ? rendezescimek[p.rendezes] : rendezesnevek[p.rendezes], std::to_string(p.n),
+                         std::to_string(p.mag), std::to_string(p.adatsorok), std::to_string(p.ido.mintak),
+                         std::to_string(p.hivas), csvido(p.ido.ido_us, f), csvido(p.ido.median_us, f),
+                         p.ido.korlat ? "1" : "0", csvszam(p.processzormag)});
     return csv(sorok, f);
 }
 
@@ -221,12 +249,15 @@ std::string bigocsv(const std::vector<Meresipont> &pontok, Forma f) {
     return csv(sorok, f);
 }
 
-std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vector<Uresmeres> &uresek) {
+std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vector<Uresmeres> &uresek,
+                         const std::string &processzor) {
     const std::vector<int> m = meretek(pontok);
     if (m.empty())
         return "";
     const int nmax = m.back();
-    std::string s = "\nAz egyes rendez\xC3\xA9sek ideje n = " + std::to_string(nmax) + " elemn\xC3\xA9l, \xC2\xB5s\n";
+    std::string s = "\n" + gepsor(processzor, pontok.front().processzormag) +
+                    "Az egyes rendez\xC3\xA9sek ideje n = " + std::to_string(nmax) + " elemn\xC3\xA9l, \xC2\xB5s" +
+                    helyszinen(pontok.front().processzormag) + "\n";
     std::vector<std::vector<std::string>> cellak = {alakfejlec("")};
     bool korlatvolt = false;
     for (int r = 0; r < rendezesszam; r++) {

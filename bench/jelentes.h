@@ -24,6 +24,8 @@ struct Osszevetes {
     unsigned mag = 1;
     int adatsorok = 8; // the times sorted the data of seeds mag .. mag + adatsorok - 1
     int ismetles = 0;
+    int processzormag = -1;           // the core every time was taken on; -1: not known
+    std::string processzor;           // the processor's name; empty: not known
     std::vector<Osszevetessor> sorok; // in the program's run order
 };
 
@@ -41,7 +43,8 @@ struct Meresipont {
     int rendezes, alak, n;
     unsigned mag;
     int adatsorok;
-    long hivas; // calls per sample
+    long hivas;        // calls per sample
+    int processzormag; // the core it was timed on; -1: not known
     Eredmeny ido;
     double osszehasonlitas; // the mean over the data sets the times sorted
     double muveletek;       // comparisons plus moves, the same mean
@@ -70,7 +73,8 @@ struct Uresmeres {
 // What a user reads at the end: the times at the largest size, both classes
 // and whether they agree (called only from three sizes on), the time per
 // operation, and the empty-span check.
-std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vector<Uresmeres> &uresek);
+std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vector<Uresmeres> &uresek,
+                         const std::string &processzor);
 
 // --------------------------------------------------------- the counts ----
 

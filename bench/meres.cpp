@@ -9,6 +9,7 @@
 #include "jelentes.h"
 #include "kapcsolok.h"
 #include "kiiras.h"
+#include "rendszer.h"
 #include "szamlalas.h"
 
 namespace {
@@ -52,7 +53,8 @@ std::string megjegyzes() {
            "\n" +
            tordelve("Az --idok oszlopai: alak, rendezes, n, mag (az els\xC5\x91 adatsor magja), adatsorok, "
                     "ismetles, hivas (h\xC3\xADv\xC3\xA1s ism\xC3\xA9tl\xC3\xA9senk\xC3\xA9nt), ido_us, median_us, "
-                    "korlat (1: az id\xC5\x91k csak fels\xC5\x91 korl\xC3\xA1tok). A --bigo oszlopai: alak, "
+                    "korlat (1: az id\xC5\x91k csak fels\xC5\x91 korl\xC3\xA1tok), processzormag (amelyiken az "
+                    "id\xC5\x91k k\xC3\xA9sz\xC3\xBCltek). A --bigo oszlopai: alak, "
                     "rendezes, bigo_ido, bigo_muveletek (\xC3\xBCres, ha nem d\xC3\xB6nthet\xC5\x91 el), "
                     "kulonbseg_ido, kulonbseg_muveletek (a m\xC3\xA1sodik legjobb oszt\xC3\xA1ly "
                     "marad\xC3\xA9ka a v\xC3\xA1lasztott\xC3\xA9nak h\xC3\xA1nyszorosa).",
@@ -121,7 +123,7 @@ int main(int argc, char **argv) {
           " ism\xC3\xA9tl\xC3\xA9s, ahol sz\xC3\xB3r\xC3\xB3"
           "dnak, m\xC3\xA9g ugyanennyi.\n");
     ki.kiurit();
-    merd(pontok, modszer);
+    const int processzormag = merd(pontok, modszer);
 
     // The method's own check: the span that holds nothing, at both ends of
     // the sizes.
@@ -137,7 +139,7 @@ int main(int argc, char **argv) {
         const int keszletek = adatsorok(p.n);
         Muveletek m = szamlal(p.rendezes, p.alak, p.n, p.mag, keszletek);
         const double db = keszletek;
-        eredmeny.push_back({p.rendezes, p.alak, p.n, p.mag, keszletek, p.hivas, osszegez(p.mintak),
+        eredmeny.push_back({p.rendezes, p.alak, p.n, p.mag, keszletek, p.hivas, processzormag, osszegez(p.mintak),
                             static_cast<double>(m.osszehasonlitas) / db,
                             static_cast<double>(m.osszehasonlitas + m.mozgatas) / db});
     }
@@ -149,7 +151,7 @@ int main(int argc, char **argv) {
         ellenorzes.push_back({p.n, kvantilis(v, 0.1)});
     }
 
-    ki.ir(osszefoglalo(eredmeny, ellenorzes));
+    ki.ir(osszefoglalo(eredmeny, ellenorzes, processzornev()));
     if (!idoknev.empty())
         idok.ir(idokcsv(eredmeny, forma));
     if (!bigonev.empty())

@@ -9,6 +9,7 @@
 #include "jelentes.h"
 #include "kapcsolok.h"
 #include "kiiras.h"
+#include "rendszer.h"
 #include "szamlalas.h"
 
 namespace {
@@ -26,6 +27,9 @@ const std::vector<Kapcsolo> kapcsolok = {
     {"--mintaido", "MS", "a mintaid\xC5\x91",
      "egy ism\xC3\xA9tl\xC3\xA9sben legal\xC3\xA1"
      "bb ennyi ms rendez\xC3\xA9s, legfeljebb 10000 (alapb\xC3\xB3l 6)"},
+    {"--adatsorok", "M", "az adatsorok sz\xC3\xA1ma",
+     "h\xC3\xA1ny k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort rendezzenek felv\xC3\xA1ltva a h\xC3\xADv\xC3\xA1sok, "
+     "1 \xE2\x80\xA6 32768 (alapb\xC3\xB3l az elemsz\xC3\xA1mt\xC3\xB3l f\xC3\xBCgg); 1: mindig ugyanazt"},
     {"--csv", nullptr, "",
      "t\xC3\xA1"
      "bl\xC3\xA1zat helyett CSV: vessz\xC5\x91, tizedespont"},
@@ -66,7 +70,8 @@ std::string megjegyzes() {
                "A --csv oszlopai: alak, rendezes, n, mag, adatsorok (h\xC3\xA1ny k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 "
                "adatsoron m\xC3\xA9rt, a magt\xC3\xB3l kezdve), ismetles, helyezes (holtversenyben "
                "azonos, korl\xC3\xA1tn\xC3\xA1l \xC3\xBCres), ido_us, median_us, korlat (1: az id\xC5\x91k "
-               "csak fels\xC5\x91 korl\xC3\xA1tok), arany, osszehasonlitas, mozgatas; az id\xC5\x91k "
+               "csak fels\xC5\x91 korl\xC3\xA1tok), arany, osszehasonlitas, mozgatas, processzormag (amelyiken az "
+               "id\xC5\x91k k\xC3\xA9sz\xC3\xBCltek); az id\xC5\x91k "
                "\xC2\xB5s-ban. A --csv-hu ugyanez magyar fejl\xC3\xA9"
                "ccel, pontosvessz\xC5\x91vel \xC3\xA9s "
                "tizedesvessz\xC5\x91vel: f\xC3\xA1jlba ir\xC3\xA1ny\xC3\xADtva (> eredmeny.csv) egy magyar "
@@ -85,6 +90,7 @@ int main(int argc, char **argv) {
         return hibauzenet(program, hiba);
     int n = 5000, alak = 0, kimenet = 0; // kimenet: 0 table, 1 CSV, 2 Hungarian CSV
     unsigned mag = 1;
+    int keszletek = 0; // data sets; 0: as many as adatsorok(n)
     Modszer modszer;
     bool segitseg = false;
     for (const Megadott &m : megadott) {
@@ -105,6 +111,8 @@ int main(int argc, char **argv) {
             mag = static_cast<unsigned>(v);
         else if (m.nev == "--ismetles" && (jo = egesz(k, m.ertek, 1, 100, v, hiba)))
             modszer.ismetles = static_cast<int>(v);
+        else if (m.nev == "--adatsorok" && (jo = egesz(k, m.ertek, 1, 32768, v, hiba)))
+            keszletek = static_cast<int>(v);
         if (!jo)
             return hibauzenet(program, hiba);
     }
@@ -122,15 +130,18 @@ int main(int argc, char **argv) {
         pontok[static_cast<size_t>(r)].alak = alak;
         pontok[static_cast<size_t>(r)].n = n;
         pontok[static_cast<size_t>(r)].mag = mag;
+        pontok[static_cast<size_t>(r)].adatsorok = keszletek;
     }
-    merd(pontok, modszer);
+    const int processzormag = merd(pontok, modszer);
 
     Osszevetes o;
     o.n = n;
     o.alak = alak;
     o.mag = mag;
-    o.adatsorok = adatsorok(n);
+    o.adatsorok = keszletek ? keszletek : adatsorok(n);
     o.ismetles = modszer.ismetles;
+    o.processzormag = processzormag;
+    o.processzor = processzornev();
     for (int r = 0; r < rendezesszam; r++)
         o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
     ki.ir(kimenet == 0 ? osszevetestablazat(o) : osszevetescsv(o, kimenet == 1 ? Forma::sima : Forma::magyar));

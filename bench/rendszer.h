@@ -1,13 +1,28 @@
 // What the measuring core needs of the operating system, and nothing else:
-// standard input at its end while a routine waits for a key, whether a
-// stream goes to a person, and whether standard output is open at all. The
-// rest of the core is standard C++; a port fills in rendszer.cpp alone.
+// standard input at its end while a routine waits for a key, one processor
+// core for the whole measurement, whether a stream goes to a person, and
+// whether standard output is open at all. The rest of the core is standard
+// C++; a port fills in rendszer.cpp alone.
 #pragma once
+
+#include <string>
 
 // Standard input at its end, so that every wait for a key ends at once;
 // the value given back undoes it with bemenetvissza.
 int bemenetvege();
 void bemenetvissza(int mentett);
+
+// Keeps this thread on one processor core from now on, the first of those
+// it may run on (taskset chooses another), and gives its number; -1 where it
+// cannot. Two cores of one machine, or of a virtual machine, can run the
+// same sort at different speeds, and a process left to the scheduler moves
+// between them.
+int egymagon();
+
+// The processor's name as the system gives it ("model name" in Linux's
+// /proc/cpuinfo), for every table of times to say what took them; empty
+// where it is not known.
+std::string processzornev();
 
 // Whether standard error goes to a terminal, where progress may be shown.
 bool hibakimenetterminal();

@@ -8,13 +8,13 @@ mkdir -p "$dir"
 
 sorts="egyszerucseres minimumkivalsztasos buborek javitottbuborek beilleszteses javitottbeilleszteses"
 shapes="veletlen novekvo csokkeno majdnem"
-[ "$(head -1 "$dir/meresek.csv")" = "alak,rendezes,n,mag,adatsorok,ismetles,hivas,ido_us,median_us,korlat" ] \
+[ "$(head -1 "$dir/meresek.csv")" = "alak,rendezes,n,mag,adatsorok,ismetles,hivas,ido_us,median_us,korlat,processzormag" ] \
   || { echo "bad CSV header"; exit 1; }
 [ "$(head -1 "$dir/bigo.csv")" = "alak,rendezes,bigo_ido,bigo_muveletek,kulonbseg_ido,kulonbseg_muveletek" ] \
   || { echo "bad bigo header"; exit 1; }
 number='^[0-9]+(\.[0-9]+)?$'
-bad=$(awk -F, -v s="$number" 'NR > 1 && (NF != 10 || $4 != 1 || $10 !~ /^[01]$/ || $8 + 0 <= 0 || $9 + 0 <= 0 \
-  || $3 !~ s || $5 !~ s || $6 !~ s || $7 !~ s || $8 !~ s || $9 !~ s)' "$dir/meresek.csv")
+bad=$(awk -F, -v s="$number" 'NR > 1 && (NF != 11 || $4 != 1 || $10 !~ /^[01]$/ || $8 + 0 <= 0 || $9 + 0 <= 0 \
+  || $3 !~ s || $5 !~ s || $6 !~ s || $7 !~ s || $8 !~ s || $9 !~ s || $11 !~ /^[0-9]*$/)' "$dir/meresek.csv")
 [ -z "$bad" ] || { echo "malformed rows, or a time not above zero:"; echo "$bad"; exit 1; }
 class='(1|lgN|N|NlgN|N\^2|N\^3|)'
 for sort in $sorts; do

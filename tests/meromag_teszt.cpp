@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -227,6 +228,8 @@ Osszevetes osszevetes() {
     o.mag = 7;
     o.adatsorok = 216;
     o.ismetles = 9;
+    o.processzormag = 1;
+    o.processzor = "Proba CPU";
     o.sorok = {
         {0, eredmeny(0.002, 0.003, 0.001, 0.002, true), {4950, 0}},
         {1, eredmeny(4.0, 4.2, 3.9), {4950, 297}},
@@ -240,13 +243,14 @@ Osszevetes osszevetes() {
 
 TEST(Jelentes, ComparisonCsvHoldsEveryFigureAsANumber) {
     EXPECT_EQ(osszevetescsv(osszevetes(), Forma::sima),
-              "alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas\n"
-              "csokkeno,javitottbeilleszteses,100,7,216,9,1,2.0000,2.2500,0,1.000,4949,5148\n"
-              "csokkeno,minimumkivalsztasos,100,7,216,9,2,4.0000,4.2000,0,2.000,4950,297\n"
-              "csokkeno,beilleszteses,100,7,216,9,2,4.1000,4.3000,0,2.050,4949,14850\n"
-              "csokkeno,buborek,100,7,216,9,4,12.000,12.500,0,6.000,4950,14850\n"
-              "csokkeno,egyszerucseres,100,7,216,9,,0.0020000,0.0030000,1,,4950,0\n"
-              "csokkeno,javitottbuborek,100,7,216,9,,0.0040000,0.0050000,1,,4950,14850\n");
+              "alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas,"
+              "processzormag\n"
+              "csokkeno,javitottbeilleszteses,100,7,216,9,1,2.0000,2.2500,0,1.000,4949,5148,1\n"
+              "csokkeno,minimumkivalsztasos,100,7,216,9,2,4.0000,4.2000,0,2.000,4950,297,1\n"
+              "csokkeno,beilleszteses,100,7,216,9,2,4.1000,4.3000,0,2.050,4949,14850,1\n"
+              "csokkeno,buborek,100,7,216,9,4,12.000,12.500,0,6.000,4950,14850,1\n"
+              "csokkeno,egyszerucseres,100,7,216,9,,0.0020000,0.0030000,1,,4950,0,1\n"
+              "csokkeno,javitottbuborek,100,7,216,9,,0.0040000,0.0050000,1,,4950,14850,1\n");
 }
 
 TEST(Jelentes, ComparisonCsvForAHungarianSpreadsheet) {
@@ -254,13 +258,14 @@ TEST(Jelentes, ComparisonCsvForAHungarianSpreadsheet) {
     EXPECT_EQ(s.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(s.find("Alak;Rendez\xC3\xA9s;Elemsz\xC3\xA1m;Mag;Adatsorok;Ism\xC3\xA9tl\xC3\xA9sek;Hely;"
                      "Id\xC5\x91 (\xC2\xB5s);Medi\xC3\xA1n (\xC2\xB5s);Fels\xC5\x91 korl\xC3\xA1t;Ar\xC3\xA1ny;"
-                     "\xC3\x96sszehasonl\xC3\xADt\xC3\xA1sok;Mozgat\xC3\xA1sok\r\n"),
+                     "\xC3\x96sszehasonl\xC3\xADt\xC3\xA1sok;Mozgat\xC3\xA1sok;Processzormag\r\n"),
               std::string::npos)
         << s;
-    EXPECT_NE(s.find("\r\ncs\xC3\xB6kken\xC5\x91;Bubor\xC3\xA9kos;100;7;216;9;4;12,000;12,500;0;6,000;4950;14850\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        s.find("\r\ncs\xC3\xB6kken\xC5\x91;Bubor\xC3\xA9kos;100;7;216;9;4;12,000;12,500;0;6,000;4950;14850;1\r\n"),
+        std::string::npos)
         << s;
-    EXPECT_NE(s.find(";;0,0020000;0,0030000;1;;4950;0\r\n"), std::string::npos) << s;
+    EXPECT_NE(s.find(";;0,0020000;0,0030000;1;;4950;0;1\r\n"), std::string::npos) << s;
 }
 
 // The table's rows from the place to the ratio, spaces squeezed.
@@ -297,9 +302,22 @@ TEST(Jelentes, ComparisonTableRanksWithTiesAndShowsRatiosAndBounds) {
     for (size_t i = 0; i < vart.size(); i++)
         EXPECT_EQ(sorok[fejlec + 1 + i], vart[i]);
     EXPECT_EQ(sorok[0], "100 elem, alak: cs\xC3\xB6kken\xC5\x91, mag: 7, 9 ism\xC3\xA9tl\xC3\xA9s");
-    EXPECT_NE(t.find("(magok: 7 \xE2\x80\xA6 222)"), std::string::npos) << t;
+    std::string egysorban = t;
+    std::replace(egysorban.begin(), egysorban.end(), '\n', ' ');
+    EXPECT_NE(egysorban.find("(magok: 7 \xE2\x80\xA6 222)"), std::string::npos) << t;
+    EXPECT_NE(egysorban.find("v\xC3\xA9gig ugyanazon a processzormagon;"), std::string::npos) << t;
+    EXPECT_EQ(sorok[1], "Processzor: Proba CPU, processzormag: 1");
     EXPECT_NE(t.find("Holtverseny"), std::string::npos) << t;
     EXPECT_NE(t.find("A < jel"), std::string::npos) << t;
+}
+
+TEST(Jelentes, ComparisonTableSaysWhenTheTimesSortedOneDataSetOverAndOver) {
+    Osszevetes o = osszevetes();
+    o.adatsorok = 1;
+    std::string t = osszevetestablazat(o);
+    std::replace(t.begin(), t.end(), '\n', ' '); // the notes break their lines anywhere
+    EXPECT_NE(t.find("mindig ugyanazt az adatsort rendezik (mag: 7)"), std::string::npos) << t;
+    EXPECT_EQ(t.find("magok:"), std::string::npos) << t;
 }
 
 std::vector<Meresipont> meresipontok(const std::vector<int> &meretek) {
@@ -310,19 +328,20 @@ std::vector<Meresipont> meresipontok(const std::vector<int> &meretek) {
                 const double nn = n;
                 const double muv = a == 1 && r >= 3 ? nn : nn * nn;
                 p.push_back(
-                    {r, a, n, 1, 8, 16, eredmeny(muv / 1000 + 1, muv / 1000 + 1.5, muv / 1000 + 0.9), muv / 2, muv});
+                    {r, a, n, 1, 8, 16, 0, eredmeny(muv / 1000 + 1, muv / 1000 + 1.5, muv / 1000 + 0.9), muv / 2, muv});
             }
     return p;
 }
 
 TEST(Jelentes, TimesCsvCarriesEachPointsSizeShapeSeedAndRepetitions) {
-    std::vector<Meresipont> p = {{2, 3, 250, 1, 40, 24, eredmeny(53.125, 54, 52), 31125, 75396},
-                                 {0, 0, 2, 1, 32768, 20000, eredmeny(0.0061, 0.0062, -0.001, 0.002, true), 1, 2}};
-    EXPECT_EQ(idokcsv(p, Forma::sima), "alak,rendezes,n,mag,adatsorok,ismetles,hivas,ido_us,median_us,korlat\n"
-                                       "majdnem,buborek,250,1,40,9,24,53.125,54.000,0\n"
-                                       "veletlen,egyszerucseres,2,1,32768,9,20000,0.0061000,0.0062000,1\n");
+    std::vector<Meresipont> p = {{2, 3, 250, 1, 40, 24, 1, eredmeny(53.125, 54, 52), 31125, 75396},
+                                 {0, 0, 2, 1, 32768, 20000, -1, eredmeny(0.0061, 0.0062, -0.001, 0.002, true), 1, 2}};
+    EXPECT_EQ(idokcsv(p, Forma::sima),
+              "alak,rendezes,n,mag,adatsorok,ismetles,hivas,ido_us,median_us,korlat,processzormag\n"
+              "majdnem,buborek,250,1,40,9,24,53.125,54.000,0,1\n"
+              "veletlen,egyszerucseres,2,1,32768,9,20000,0.0061000,0.0062000,1,\n");
     EXPECT_EQ(idokcsv(p, Forma::magyar).substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_NE(idokcsv(p, Forma::magyar).find(";53,125;54,000;0\r\n"), std::string::npos);
+    EXPECT_NE(idokcsv(p, Forma::magyar).find(";53,125;54,000;0;1\r\n"), std::string::npos);
 }
 
 TEST(Jelentes, ClassesAreFittedAndAgreeFromThreeSizesOn) {
@@ -331,7 +350,8 @@ TEST(Jelentes, ClassesAreFittedAndAgreeFromThreeSizesOn) {
     EXPECT_EQ(b.substr(0, b.find('\n')), "alak,rendezes,bigo_ido,bigo_muveletek,kulonbseg_ido,kulonbseg_muveletek");
     EXPECT_NE(b.find("\nnovekvo,javitottbuborek,N,N,"), std::string::npos) << b;
     EXPECT_NE(b.find("\nveletlen,egyszerucseres,N^2,N^2,"), std::string::npos) << b;
-    const std::string s = osszefoglalo(p, {{250, 0.0012}, {1000, -0.0034}});
+    const std::string s = osszefoglalo(p, {{250, 0.0012}, {1000, -0.0034}}, "Proba CPU");
+    EXPECT_NE(s.find("\nProcesszor: Proba CPU, processzormag: 0\n"), std::string::npos) << s;
     EXPECT_NE(s.find("A k\xC3\xA9t oszt\xC3\xA1ly mind a 24 cell\xC3\xA1"
                      "ban egyezik."),
               std::string::npos)
@@ -344,7 +364,7 @@ TEST(Jelentes, ClassesAreFittedAndAgreeFromThreeSizesOn) {
 
 TEST(Jelentes, FewerThanThreeSizesGiveNoClassAndNoAgreement) {
     const std::vector<Meresipont> p = meresipontok({250, 500});
-    const std::string s = osszefoglalo(p, {});
+    const std::string s = osszefoglalo(p, {}, "");
     EXPECT_NE(s.find("oszt\xC3\xA1ly nincs"), std::string::npos) << s;
     EXPECT_EQ(s.find("egyezik"), std::string::npos) << s;
     const std::string b = bigocsv(p, Forma::sima);

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,7 +54,8 @@ Eredmeny futtat(const std::vector<std::string> &argumentumok) {
 using Sor = std::map<std::string, std::string>;
 
 const char fejlec[] =
-    "alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas";
+    "alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas,"
+    "processzormag";
 
 std::vector<std::string> mezok(const std::string &sor, char elvalaszto) {
     std::vector<std::string> m;
@@ -167,6 +169,8 @@ TEST_P(Szamok, ObeyTheSortsCountingFacts) {
         EXPECT_GT(szam(r["ido_us"]), 0) << r["rendezes"];
         EXPECT_GE(szam(r["median_us"]), szam(r["ido_us"])) << r["rendezes"];
         ASSERT_TRUE(r["korlat"] == "0" || r["korlat"] == "1") << r["korlat"];
+        EXPECT_EQ(r["processzormag"], sorok[0]["processzormag"]) << "one core for every time";
+        EXPECT_EQ(r["processzormag"].find_first_not_of("0123456789"), std::string::npos) << r["processzormag"];
         const bool korlat = r["korlat"] == "1";
         EXPECT_EQ(r["helyezes"].empty(), korlat) << r["rendezes"];
         EXPECT_EQ(r["arany"].empty(), korlat) << r["rendezes"];
@@ -328,9 +332,43 @@ TEST(Osszevetes, RepeatedRunsKeepTheOrderOfSortsTheyTellApart) {
 TEST(Osszevetes, TableSaysWhatTheTimesWereTakenOn) {
     Eredmeny e = futtat({"--elemszam", "250", "--mag", "5", "--ismetles", "1", "--mintaido", "1"});
     ASSERT_EQ(e.kilepes, 0) << e.hiba;
-    EXPECT_NE(e.ki.find("(magok: 5 \xE2\x80\xA6 44)"), std::string::npos) << e.ki;
-    EXPECT_NE(e.ki.find("a mag 5 adatsor\xC3\xA1ra"), std::string::npos) << e.ki;
+    std::string egysorban = e.ki; // the notes break their lines anywhere
+    std::replace(egysorban.begin(), egysorban.end(), '\n', ' ');
+    EXPECT_NE(egysorban.find("(magok: 5 \xE2\x80\xA6 44)"), std::string::npos) << e.ki;
+    EXPECT_NE(egysorban.find("a mag 5 adatsor\xC3\xA1ra"), std::string::npos) << e.ki;
     EXPECT_NE(e.ki.find("Holtverseny"), std::string::npos) << e.ki;
+}
+
+// --adatsorok chooses how many data sets the calls take in turn; the rows
+// say so, and the counts stay those of the seed itself.
+TEST(Osszevetes, DataSetsForTheTimesCanBeChosen) {
+    std::vector<std::string> k = csvkapcsolok(40, "veletlen", 9);
+    Eredmeny alap = futtat(k);
+    k.insert(k.end() - 1, {"--adatsorok", "1"});
+    Eredmeny egy = futtat(k);
+    ASSERT_EQ(egy.kilepes, 0) << egy.hiba;
+    for (Sor &s : csv(egy.ki))
+        EXPECT_EQ(s["adatsorok"], "1");
+    EXPECT_EQ(szamoszlopok(egy.ki), szamoszlopok(alap.ki));
+}
+
+// Every time is taken on one core, the first the tool may run on: the one
+// taskset leaves it, here the last core of the machine.
+TEST(Osszevetes, TimesAreTakenOnTheFirstCoreItMayRunOn) {
+    cpu_set_t regi, utolso;
+    ASSERT_EQ(sched_getaffinity(0, sizeof regi, &regi), 0);
+    int mag = -1;
+    for (int c = 0; c < CPU_SETSIZE; c++)
+        if (CPU_ISSET(c, &regi))
+            mag = c;
+    CPU_ZERO(&utolso);
+    CPU_SET(mag, &utolso);
+    ASSERT_EQ(sched_setaffinity(0, sizeof utolso, &utolso), 0);
+    Eredmeny e = futtat(csvkapcsolok(20, "veletlen", 1)); // started with this thread's cores
+    sched_setaffinity(0, sizeof regi, &regi);
+    ASSERT_EQ(e.kilepes, 0) << e.hiba;
+    for (Sor &s : csv(e.ki))
+        EXPECT_EQ(s["processzormag"], std::to_string(mag));
 }
 
 // The Hungarian spreadsheet form: byte order mark, semicolons, decimal
@@ -345,12 +383,12 @@ TEST(Osszevetes, HungarianCsvForSpreadsheets) {
     std::istringstream be(hu.ki.substr(3));
     std::string sor;
     std::getline(be, sor);
-    EXPECT_EQ(mezok(sor, ';').size(), 13u) << sor;
+    EXPECT_EQ(mezok(sor, ';').size(), 14u) << sor;
     std::map<std::string, std::pair<long long, long long>> szamok;
     while (std::getline(be, sor)) {
         ASSERT_EQ(sor.back(), '\r');
         std::vector<std::string> m = mezok(sor.substr(0, sor.size() - 1), ';');
-        ASSERT_EQ(m.size(), 13u) << sor;
+        ASSERT_EQ(m.size(), 14u) << sor;
         EXPECT_EQ(m[7].find('.'), std::string::npos) << m[7];
         EXPECT_NE(m[7].find(','), std::string::npos) << m[7];
         szamok[m[1]] = {std::stoll(m[11]), std::stoll(m[12])};
@@ -413,6 +451,7 @@ INSTANTIATE_TEST_SUITE_P(Osszevetes, RosszKapcsolo,
                                            Hibaseset{{"--elemszam", ""}, "\xE2\x80\x9E\xE2\x80\x9D"}, // empty, quoted
                                            Hibaseset{{""}, "\xE2\x80\x9E\xE2\x80\x9D"},               // empty argument
                                            Hibaseset{{"--alak", "kor"}, "kor"},                       // unknown shape
+                                           Hibaseset{{"--adatsorok", "0"}, "--adatsorok"},            // out of range
                                            Hibaseset{{"--csv=igen"}, "--csv"})); // a flag given a value
 
 TEST(Osszevetes, HelpGoesToStandardOutputAndExitsZero) {
