@@ -57,17 +57,22 @@ double tevesztesek(double ido_us, double nullak_us, double penz_us, long long os
 double buborekhoz(const Kiserlet &k, const Kiserletsor &s) { return s.median_us / mediannak(k, "buborek_a", s.n); }
 
 std::string kiserlettablazat(const Kiserlet &k) {
-    std::string s =
+    std::string gep = k.processzor.empty() ? "" : "Processzor: " + k.processzor;
+    if (k.processzormag >= 0)
+        gep += (gep.empty() ? "Processzormag: " : ", processzormag: ") + std::to_string(k.processzormag);
+    std::string s = gep.empty() ? "" : gep + "\n";
+    s +=
         tordelve(
             "Id\xC5\x91: egy h\xC3\xADv\xC3\xA1s processzorideje \xC2\xB5s-ban, a v\xC3\xA1ltozat saj\xC3\xA1t "
-            "stopperj\xC3\xA9vel (clock()) "
-            "m\xC3\xA9rve. Minden h\xC3\xADv\xC3\xA1s friss adatot rendez, t\xC3\xB6"
-            "bb adatsort felv\xC3\xA1ltva; egy minta t\xC3\xB6"
-            "bb h\xC3\xADv\xC3\xA1s "
-            "\xC3\xA1tlaga, \xC3\xA9s a v\xC3\xA1ltozatok minden k\xC3\xB6rben \xC3\xBAj sorrendben k\xC3\xB6vetik "
-            "egym\xC3\xA1st. A t\xC3\xA1"
-            "bl\xC3\xA1zat a "
-            "mint\xC3\xA1k medi\xC3\xA1nj\xC3\xA1t \xC3\xA9s a legkisebb\xE2\x80\x93legnagyobb mint\xC3\xA1t adja.",
+            "stopperj\xC3\xA9vel (clock()) m\xC3\xA9rve" +
+                std::string(k.processzormag >= 0 ? ", v\xC3\xA9gig ugyanazon a processzormagon" : "") +
+                ". Minden h\xC3\xADv\xC3\xA1s friss adatot rendez, t\xC3\xB6"
+                "bb adatsort felv\xC3\xA1ltva; egy minta t\xC3\xB6"
+                "bb h\xC3\xADv\xC3\xA1s "
+                "\xC3\xA1tlaga, \xC3\xA9s a v\xC3\xA1ltozatok minden k\xC3\xB6rben \xC3\xBAj sorrendben k\xC3\xB6vetik "
+                "egym\xC3\xA1st. A t\xC3\xA1"
+                "bl\xC3\xA1zat a "
+                "mint\xC3\xA1k medi\xC3\xA1nj\xC3\xA1t \xC3\xA9s a legkisebb\xE2\x80\x93legnagyobb mint\xC3\xA1t adja.",
             sorhossz) +
         "\n";
     std::vector<std::vector<std::string>> jelentes;
@@ -123,14 +128,15 @@ std::string kiserlettablazat(const Kiserlet &k) {
 std::string kiserletcsv(const Kiserlet &k, Forma f) {
     const char jel = tizedesjel(f);
     std::vector<std::vector<std::string>> sorok = {{"valtozat", "n", "alak", "mag", "adatsorok", "mintak", "median_us",
-                                                    "legkisebb_us", "legnagyobb_us", "arany", "tevesztes"}};
+                                                    "legkisebb_us", "legnagyobb_us", "arany", "tevesztes",
+                                                    "processzormag"}};
     for (const Kiserletsor &s : k.sorok) {
         const double a = buborekhoz(k, s), t = becsles(k, s);
         sorok.push_back({s.valtozat->nev, std::to_string(s.n), alaknevek[s.valtozat->alak], std::to_string(k.mag),
                          std::to_string(s.adatsorok), std::to_string(s.mintak), ertekesen(s.median_us, 5, jel),
                          ertekesen(s.legkisebb_us, 5, jel), ertekesen(s.legnagyobb_us, 5, jel),
-                         std::isnan(a) ? "" : tizedes(a, 3, jel),
-                         std::isnan(t) ? "" : std::to_string(std::llround(t))});
+                         std::isnan(a) ? "" : tizedes(a, 3, jel), std::isnan(t) ? "" : std::to_string(std::llround(t)),
+                         k.processzormag < 0 ? "" : std::to_string(k.processzormag)});
     }
     return csv(sorok, f);
 }

@@ -30,6 +30,8 @@ struct Dontessor {
 
 struct Kiserlet {
     unsigned mag = 1;                // the first seed of the data sets
+    std::string processzor;          // the processor's name; empty: not known
+    int processzormag = -1;          // the core every time was taken on; -1: not known
     std::vector<Kiserletsor> sorok;  // by size, in the order of valtozatok
     std::vector<Dontessor> dontesek; // by size: simple exchange, bubble sort
 };
@@ -45,12 +47,13 @@ double tevesztesek(double ido_us, double nullak_us, double penz_us, long long os
 // (buborek_a) at the same size; NaN where that is missing.
 double buborekhoz(const Kiserlet &k, const Kiserletsor &s);
 
-// The tables people read: what each variant changes; per size, every
+// The tables people read: the processor and core that took the times; what
+// each variant changes; per size, every
 // variant's median, least and greatest sample, ratio to bubble sort's loop
 // and, for the replays, the mispredictions estimated; then the outcomes.
 std::string kiserlettablazat(const Kiserlet &k);
 
 // One row per variant and size: valtozat, n, alak, mag, adatsorok, mintak,
 // median_us, legkisebb_us, legnagyobb_us, arany, tevesztes (empty where not
-// a replay).
+// a replay), processzormag (empty where not known).
 std::string kiserletcsv(const Kiserlet &k, Forma f);

@@ -12,6 +12,7 @@
 #include "kapcsolok.h"
 #include "kiiras.h"
 #include "program.h"
+#include "rendszer.h"
 #include "rutinok.h"
 
 #include <algorithm>
@@ -136,9 +137,9 @@ int main(int argc, char **argv) {
             p.mag = mag;
             pontok.push_back(p);
         }
-    merd(pontok, modszer);
-
     Kiserlet k;
+    k.processzormag = merd(pontok, modszer);
+    k.processzor = processzornev();
     k.mag = mag;
     for (size_t i = 0; i < pontok.size(); i++) {
         const Pont &p = pontok[i];

@@ -5,7 +5,7 @@ kiserlet=$1 dir=$2
 mkdir -p "$dir"
 "$kiserlet" --elemszam 30,60 --ismetles 1 --csv "$dir/kiserlet.csv" >"$dir/kiserlet.txt"
 
-[ "$(head -1 "$dir/kiserlet.csv")" = "valtozat,n,alak,mag,adatsorok,mintak,median_us,legkisebb_us,legnagyobb_us,arany,tevesztes" ] ||
+[ "$(head -1 "$dir/kiserlet.csv")" = "valtozat,n,alak,mag,adatsorok,mintak,median_us,legkisebb_us,legnagyobb_us,arany,tevesztes,processzormag" ] ||
   { echo "bad CSV header"; exit 1; }
 valtozatok=$("$kiserlet" --valtozatok)
 [ "$(wc -l <<<"$valtozatok")" = 16 ] || { echo "not 16 variants"; exit 1; }

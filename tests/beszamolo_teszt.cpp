@@ -48,6 +48,8 @@ TEST(Becsles, NoPriceNoEstimate) {
 Kiserlet kiserlet() {
     Kiserlet k;
     k.mag = 3;
+    k.processzor = "Proci 9";
+    k.processzormag = 1;
     auto sor = [&](const char *nev, int n, double median) {
         k.sorok.push_back({valtozat(nev), n, 8, 9, median, median * 0.9, median * 1.5});
     };
@@ -71,14 +73,15 @@ TEST(Buborekhoz, IsTheMedianOverBubbleSortsLoopAtTheSameSize) {
 // 45 outcomes, coin flips 45 microseconds above the zeros: 2 microseconds a misprediction, and
 // bubble sort's replay 7.5 above the zeros.
 TEST(Kiserletcsv, OneRowPerVariantAndSizeWithRatioAndEstimate) {
-    EXPECT_EQ(kiserletcsv(kiserlet(), Forma::sima),
-              "valtozat,n,alak,mag,adatsorok,mintak,median_us,legkisebb_us,legnagyobb_us,arany,tevesztes\n"
-              "egyszerucseres_a,10,veletlen,3,8,9,30.000,27.000,45.000,3.000,\n"
-              "buborek_a,10,veletlen,3,8,9,10.000,9.0000,15.000,1.000,\n"
-              "lejatszas_buborek,10,veletlen,3,8,9,12.500,11.250,18.750,1.250,4\n"
-              "lejatszas_nullak,10,veletlen,3,8,9,5.0000,4.5000,7.5000,0.500,0\n"
-              "lejatszas_penzfeldobas,10,veletlen,3,8,9,50.000,45.000,75.000,5.000,23\n"
-              "egyszerucseres_a,20,veletlen,3,8,9,120.00,108.00,180.00,,\n");
+    EXPECT_EQ(
+        kiserletcsv(kiserlet(), Forma::sima),
+        "valtozat,n,alak,mag,adatsorok,mintak,median_us,legkisebb_us,legnagyobb_us,arany,tevesztes,processzormag\n"
+        "egyszerucseres_a,10,veletlen,3,8,9,30.000,27.000,45.000,3.000,,1\n"
+        "buborek_a,10,veletlen,3,8,9,10.000,9.0000,15.000,1.000,,1\n"
+        "lejatszas_buborek,10,veletlen,3,8,9,12.500,11.250,18.750,1.250,4,1\n"
+        "lejatszas_nullak,10,veletlen,3,8,9,5.0000,4.5000,7.5000,0.500,0,1\n"
+        "lejatszas_penzfeldobas,10,veletlen,3,8,9,50.000,45.000,75.000,5.000,23,1\n"
+        "egyszerucseres_a,20,veletlen,3,8,9,120.00,108.00,180.00,,,1\n");
 }
 
 // A line of the table holding exactly these cells, in this order.
@@ -104,6 +107,8 @@ bool sor(const std::string &tablazat, const std::vector<std::string> &cellak) {
 
 TEST(Kiserlettablazat, ShowsEachSizeWithItsRowsAndTheOutcomes) {
     const std::string t = kiserlettablazat(kiserlet());
+    EXPECT_EQ(t.substr(0, t.find('\n')), "Processzor: Proci 9, processzormag: 1");
+    EXPECT_NE(t.find("processzormagon."), std::string::npos);
     EXPECT_TRUE(sor(t, {"lejatszas_nullak:", "csupa", "\xE2\x80\x9Enem", "cser\xC3\xA9l\xE2\x80\x9D:", "semmi",
                         "t\xC3\xA9vesztend\xC5\x91"}))
         << t;
@@ -125,6 +130,17 @@ TEST(Kiserlettablazat, ShowsEachSizeWithItsRowsAndTheOutcomes) {
         << t;
     EXPECT_TRUE(sor(t, {"Bubor\xC3\xA9kos", "10", "45", "20", "12", "3", "17"})) << t;
     EXPECT_NE(t.find("a mag 3 adat\xC3\xA1n"), std::string::npos);
+}
+
+TEST(Kiserlettablazat, SaysNothingOfAProcessorOrCoreNotKnown) {
+    Kiserlet k = kiserlet();
+    k.processzor.clear();
+    k.processzormag = -1;
+    const std::string t = kiserlettablazat(k);
+    EXPECT_EQ(t.find("Processzor"), std::string::npos);
+    EXPECT_EQ(t.find("processzormag"), std::string::npos);
+    EXPECT_NE(kiserletcsv(k, Forma::sima).find("\negyszerucseres_a,10,veletlen,3,8,9,30.000,27.000,45.000,3.000,,\n"),
+              std::string::npos);
 }
 
 } // namespace
