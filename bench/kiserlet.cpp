@@ -44,8 +44,8 @@ const char leiras[] = "Mi\xC3\xA9rt lassabb az egyszer\xC5\xB1 cser\xC3\xA9s a b
 std::string megjegyzes() {
     return tordelve("Minden v\xC3\xA1ltozat egyetlen dolgot v\xC3\xA1ltoztat a program ciklus\xC3\xA1n; a "
                     "lej\xC3\xA1tsz\xC3\xA1sok csak a "
-                    "rendez\xC3\xA9s d\xC3\xB6nt\xC3\xA9seit (cser\xC3\xA9lt-e vagy sem) ugratj\xC3\xA1k v\xC3\xA9gig "
-                    "ugyanabban az \xC3\xBCres ciklusban. "
+                    "rendez\xC3\xA9s d\xC3\xB6nt\xC3\xA9seit (cser\xC3\xA9lt-e vagy sem) j\xC3\xA1tssz\xC3\xA1k le, "
+                    "mind ugyanabban az \xC3\xBCres ciklusban. "
                     "R\xC3\xA9szletek \xC3\xA9s eredm\xC3\xA9nyek: docs/kiserlet.md.",
                     80);
 }
