@@ -21,6 +21,18 @@
 
 static_assert(maxn - 1 == legtobbelem, "rutinok.h must say how many elements the program holds");
 
+// Where the routines sit in memory changes how fast their loops run (how
+// their jumps fall on the processor's fetch and decode boundaries), and every
+// tool links this same object at another offset: meres and osszevetes timed
+// bubble sort at n = 250 10 % apart, its code at 48 and at 16 modulo 64. One
+// function aligned to a page gives this object's code that alignment, so the
+// linker starts it on a page and every routine lies at the same offset within
+// a page in every tool; one byte does the same for the arrays r and s.
+#ifdef __GNUC__
+__attribute__((aligned(4096), used)) void lapeleje() {}
+__attribute__((aligned(4096), used)) static char adatlapeleje;
+#endif
+
 namespace {
 
 // ------------------------------------------------------ the routines ----
@@ -208,10 +220,11 @@ int adatsorok(int n) {
 
 // Rounds over all points in a new random order each, so that a slow spell of
 // a shared machine falls on scattered points of many series, not on one. All
-// on one core: on the 2-core virtual machine this was written on (an Intel
-// Xeon), insertion by exchanges at n = 250 took 11.4 µs on core 0 and 23 µs
-// on core 1, bubble sort 62 and 52 µs (taskset -c 0, then -c 1, osszevetes
-// --elemszam 250), and a process left to the scheduler landed on either.
+// on one core, so that every sort of a run is timed under the same
+// conditions: on the 2-core virtual machine this was written on (an Intel
+// Xeon), insertion by exchanges at n = 250 once took 11.4 µs on core 0 and
+// 23 µs on core 1 (taskset -c 0, then -c 1, osszevetes --elemszam 250),
+// bubble sort 62 and 52 µs; an hour later both cores gave 21 to 25 µs.
 int merd(std::vector<Pont> &pontok, const Modszer &m) {
     const int processzormag = egymagon();
     terminalon = hibakimenetterminal();

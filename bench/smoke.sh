@@ -36,6 +36,18 @@ tr '\n' ' ' <"$dir/konzol.txt" | grep -q "Üres mérés: .* µs n = 250 elemnél
   || { echo "no empty-span check in the summary"; exit 1; }
 echo "all 6 sorts x 4 shapes x 3 sizes measured and fitted, the counts' classes exact"
 
+# Every tool times the same code at the same place within a page (bench/ido.cpp says why).
+helyek() {
+  nm "$1" | grep -E ' [Tt] _Z(14egyszerucseres|19minimumkivalsztasos|7buborek|15javitottbuborek|13beilleszteses|21javitottbeilleszteses)v$' \
+    | while read -r cim _ nev; do echo "$nev $((16#$cim % 4096))"; done | sort
+}
+if command -v nm >/dev/null; then
+  [ "$(helyek "$meres" | wc -l)" = 6 ] || { echo "the six sorts not found in $meres"; exit 1; }
+  [ "$(helyek "$meres")" = "$(helyek "$(dirname "$meres")/osszevetes")" ] \
+    || { echo "the sorts lie at other offsets in meres and osszevetes:"; helyek "$meres"; helyek "$(dirname "$meres")/osszevetes"; exit 1; }
+  echo "the six sorts lie at the same offsets within a page in meres and osszevetes"
+fi
+
 # The charts, where gnuplot is installed (CI always has it).
 if ! command -v gnuplot >/dev/null; then
   [ "${CI:-}" != true ] || { echo "gnuplot missing"; exit 1; }
