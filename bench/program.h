@@ -1,4 +1,4 @@
-// The program's own data, stopwatch and fills, for code beside it that
+// The program's own data, stopwatch, sorts and fills, for code beside it that
 // works on them: declared here, defined once, where the measuring core
 // compiles src/main.cpp (ido.cpp). Variants of the sorts use the same
 // globals as the program's routines, so that the compiler treats both alike.
@@ -16,5 +16,6 @@ void oraindul();
 void oraall();
 
 #define RENDEZESEK_DEKLARACIO(f) void f();
+RENDEZESEK_RUTINOK(RENDEZESEK_DEKLARACIO)
 RENDEZESEK_FELTOLTESEK(RENDEZESEK_DEKLARACIO)
 #undef RENDEZESEK_DEKLARACIO

@@ -2,10 +2,11 @@
 // every variant sorts, or, as a replay, leaves the data alone; the variants
 // that keep the program's loop leave what the program's routine shows; the
 // recorded outcomes are the sort's own, split into its passes; and what is
-// read from outcomes, on inputs worked out by hand.
-#include "kepernyo.h"
-
+// read from outcomes, on inputs worked out by hand. The program's routines
+// are the core's copy (program.h), as the experiment's tool runs them.
 #include "bemenetek.h"
+#include "csend.h"
+#include "program.h"
 #include "valtozatok.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,30 @@ const Bemenet bemenetek[] = {
     {"random", veletlenertekek(300, 1000000, 2)},
 };
 
+// Values at positions 1 .. n of r, with position 0 and n + 1 marked by
+// values that a routine straying there would move or be misled by.
+const int elorejel = INT_MAX, hatrajel = INT_MIN;
+void adatok(const std::vector<int> &ertekek) {
+    elemszam = static_cast<int>(ertekek.size());
+    r[0] = elorejel;
+    std::copy(ertekek.begin(), ertekek.end(), r + 1);
+    r[elemszam + 1] = hatrajel;
+}
+
 std::vector<int> tartomany(int tol, int ig) { return std::vector<int>(r + tol, r + ig + 1); }
+
+// Where a routine of the program shows its screen, silenced: the screen's
+// first byte photographs r[0 .. n + 1], sorted, before the routine restores it.
+class Fenykep : public Elnyelo {
+  public:
+    std::vector<int> kep;
+
+  protected:
+    void irnak() override {
+        if (kep.empty())
+            kep = tartomany(0, elemszam + 1);
+    }
+};
 
 class Valtozatok : public testing::TestWithParam<std::tuple<Valtozat, Bemenet>> {};
 
@@ -67,10 +91,15 @@ TEST(ProgramLoop, KeptLoopsLeaveWhatTheProgramsRoutinesLeave) {
     for (const auto &p : parok)
         for (const Bemenet &b : bemenetek) {
             adatok(b.ertekek);
-            const std::vector<int> programe = kepernyo(p.second).rkiiraskor;
+            Fenykep programe;
+            {
+                Csend csend(&programe);
+                p.second();
+            }
             adatok(b.ertekek);
             valtozat(p.first)->rutin();
-            EXPECT_EQ(std::vector<int>(r, r + programe.size()), programe) << p.first << " " << b.nev;
+            ASSERT_FALSE(programe.kep.empty()) << "no screen shown";
+            EXPECT_EQ(tartomany(0, elemszam + 1), programe.kep) << p.first << " " << b.nev;
         }
 }
 
