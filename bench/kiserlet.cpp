@@ -119,7 +119,10 @@ int main(int argc, char **argv) {
     }
     if (egyszer) {
         adat(egyszer->alak, meretek.front(), mag);
-        egyszer->rutin();
+        {
+            Csend csend; // a program's routine shows its screen and waits
+            egyszer->rutin();
+        }
         ki.ir(ertekesen(static_cast<double>(elteltido) * 1e6 / CLOCKS_PER_SEC, 5, '.') + "\n");
         return ki.lezar(program) ? 0 : kiirasihiba;
     }

@@ -8,6 +8,7 @@
 
 #include <ctime>
 
+extern int s[];           // the source array: the data, which a sort of the program restores r from
 extern int r[];           // the working array, positions 1 .. elemszam
 extern int elemszam;      // elements in use
 extern clock_t elteltido; // the span the stopwatch measured last

@@ -1,8 +1,10 @@
 // The experiment's variants and replays (valtozatok.h).
 //
-// This file is compiled with the program's own flags (-O2, and on GCC
-// without the SLP vectoriser), so a variant that keeps the program's loop
-// compiles to the program's loop: tools/kiserlet checks that with objdump.
+// Variant (a) of each sort is the program's own routine, timed as the core
+// times it: no copy of it exists here. The others change one thing in its
+// loop, and this file is compiled with the program's own flags (-O2, and on
+// GCC without the SLP vectoriser); docs/kiserlet-gepikod.txt shows the
+// machine code of both.
 //
 // Layout: simple exchange's variants; bubble sort's; the replay loop and its
 // routines; recording and reading outcomes; the table.
@@ -17,22 +19,10 @@
 
 // ------------------------------------------------ simple exchange ----
 //
-// The program's loop compares r[i], the smallest found so far, with every
-// later r[j], and exchanges the two through memory: the next comparison
-// reads r[i] back from where the exchange has just written it.
-
-void egyszerucseres_a() {
-    oraindul();
-    int n = elemszam;
-    for (int i = 1; i <= n - 1; i++)
-        for (int j = i + 1; j <= n; j++)
-            if (r[i] > r[j]) {
-                int seged = r[i];
-                r[i] = r[j];
-                r[j] = seged;
-            }
-    oraall();
-}
+// The program's loop (egyszerucseres) compares r[i], the smallest found so
+// far, with every later r[j], and exchanges the two through memory: the
+// next comparison reads r[i] back from where the exchange has just written
+// it.
 
 // r[i] stays in a local through the inner loop and goes back at its end: no
 // comparison waits for a value to come back from memory.
@@ -70,22 +60,9 @@ void egyszerucseres_c() {
 
 // ---------------------------------------------------- bubble sort ----
 //
-// The program's loop compares neighbours and exchanges them through memory:
-// after an exchange the next comparison reads r[j + 1] back from where the
-// exchange has just written it.
-
-void buborek_a() {
-    oraindul();
-    int n = elemszam;
-    for (int i = n; i >= 2; i--)
-        for (int j = 1; j <= i - 1; j++)
-            if (r[j] > r[j + 1]) {
-                int seged = r[j];
-                r[j] = r[j + 1];
-                r[j + 1] = seged;
-            }
-    oraall();
-}
+// The program's loop (buborek) compares neighbours and exchanges them
+// through memory: after an exchange the next comparison reads r[j + 1] back
+// from where the exchange has just written it.
 
 // The value carried along the pass (the larger of the last pair) stays in a
 // local: r[j + 1] is still written, but never read back.
@@ -144,29 +121,29 @@ void lejatszik() {
 
 namespace {
 
-enum { egyszerucseres = 0, buborek = 2 }; // their places in rutinok.h
+enum { egyszerucseres_sorszam = 0, buborek_sorszam = 2 }; // their places in rutinok.h
 
 std::vector<int> adatok() { return std::vector<int>(r + 1, r + 1 + elemszam); }
 
 std::mt19937 keveres(1); // passes' order and coin flips: a new draw for each call
 
 void lejatszas_egyszerucseres() {
-    lejatszando = felvesz(egyszerucseres, adatok());
+    lejatszando = felvesz(egyszerucseres_sorszam, adatok());
     lejatszik();
 }
 
 void lejatszas_egyszerucseres_kevert() {
-    lejatszando = kevert(felvesz(egyszerucseres, adatok()), keveres());
+    lejatszando = kevert(felvesz(egyszerucseres_sorszam, adatok()), keveres());
     lejatszik();
 }
 
 void lejatszas_buborek() {
-    lejatszando = felvesz(buborek, adatok());
+    lejatszando = felvesz(buborek_sorszam, adatok());
     lejatszik();
 }
 
 void lejatszas_buborek_kevert() {
-    lejatszando = kevert(felvesz(buborek, adatok()), keveres());
+    lejatszando = kevert(felvesz(buborek_sorszam, adatok()), keveres());
     lejatszik();
 }
 
@@ -257,16 +234,16 @@ Kimenetek kevert(Kimenetek k, unsigned mag) {
 enum { veletlen, novekvo, csokkeno }; // their places in alaknevek
 
 const std::vector<Valtozat> valtozatok = {
-    {"egyszerucseres_a", "a program ciklusa", egyszerucseres_a, veletlen, true},
+    {"egyszerucseres_a", "a program rutinja", egyszerucseres, veletlen, true},
     {"egyszerucseres_b",
      "r[i] a menet alatt v\xC3\xA1ltoz\xC3\xB3"
      "ban, nem a t\xC3\xB6mbben",
      egyszerucseres_b, veletlen, true},
     {"egyszerucseres_c", "el\xC3\xA1gaz\xC3\xA1s n\xC3\xA9lk\xC3\xBCl (felt\xC3\xA9teles mozgat\xC3\xA1s)",
      egyszerucseres_c, veletlen, true},
-    {"egyszerucseres_novekvo", "a program ciklusa, n\xC3\xB6vekv\xC5\x91 adaton", egyszerucseres_a, novekvo, true},
-    {"egyszerucseres_csokkeno", "a program ciklusa, cs\xC3\xB6kken\xC5\x91 adaton", egyszerucseres_a, csokkeno, true},
-    {"buborek_a", "a program ciklusa", buborek_a, veletlen, true},
+    {"egyszerucseres_novekvo", "a program rutinja, n\xC3\xB6vekv\xC5\x91 adaton", egyszerucseres, novekvo, true},
+    {"egyszerucseres_csokkeno", "a program rutinja, cs\xC3\xB6kken\xC5\x91 adaton", egyszerucseres, csokkeno, true},
+    {"buborek_a", "a program rutinja", buborek, veletlen, true},
     {"buborek_b",
      "a tov\xC3\xA1"
      "bbvitt elem v\xC3\xA1ltoz\xC3\xB3"
@@ -274,8 +251,8 @@ const std::vector<Valtozat> valtozatok = {
      buborek_b, veletlen, true},
     {"buborek_c", "el\xC3\xA1gaz\xC3\xA1s n\xC3\xA9lk\xC3\xBCl (felt\xC3\xA9teles mozgat\xC3\xA1s)", buborek_c,
      veletlen, true},
-    {"buborek_novekvo", "a program ciklusa, n\xC3\xB6vekv\xC5\x91 adaton", buborek_a, novekvo, true},
-    {"buborek_csokkeno", "a program ciklusa, cs\xC3\xB6kken\xC5\x91 adaton", buborek_a, csokkeno, true},
+    {"buborek_novekvo", "a program rutinja, n\xC3\xB6vekv\xC5\x91 adaton", buborek, novekvo, true},
+    {"buborek_csokkeno", "a program rutinja, cs\xC3\xB6kken\xC5\x91 adaton", buborek, csokkeno, true},
     {"lejatszas_egyszerucseres", "az egyszer\xC5\xB1 cser\xC3\xA9s d\xC3\xB6nt\xC3\xA9sei, csak az ugr\xC3\xA1s",
      lejatszas_egyszerucseres, veletlen, false},
     {"lejatszas_egyszerucseres_kevert", "ugyanezek, a menetek kevert sorrendben", lejatszas_egyszerucseres_kevert,

@@ -5,10 +5,11 @@
 // and replays: the very outcomes of a sort's comparisons, on the same data,
 // branched on in a loop that does nothing else.
 //
-// Every variant frames its work with the program's stopwatch, as the
-// program's routines do, and works on the program's r[1..elemszam], so the
-// measuring core times it exactly as it times them. None of them is part of
-// the program.
+// Variant (a) of each sort is the program's own routine, and so are those
+// timed on other input shapes. Every other variant frames its work with the
+// program's stopwatch, as the program's routines do, and works on the
+// program's r[1..elemszam], so the measuring core times it exactly as it
+// times them; none of them is part of the program.
 //
 // Layout: the variants' table; the replays' outcomes and what is read from
 // them, as pure functions.
@@ -22,9 +23,9 @@
 struct Valtozat {
     const char *nev; // in files and options: egyszerucseres_a ...
     const char *mit; // what it changes against the program, in Hungarian (UTF-8)
-    void (*rutin)(); // the variant: oraindul, the work on r[1..elemszam], oraall
+    void (*rutin)(); // oraindul, the work on r[1..elemszam], oraall (and a program's routine its screen)
     int alak;        // the input shape it is timed on, an index into alaknevek
-    bool rendez;     // it sorts r; a replay leaves r as it was
+    bool rendez;     // it sorts r (a program's routine then restores it from s); a replay leaves r alone
 };
 
 extern const std::vector<Valtozat> valtozatok;

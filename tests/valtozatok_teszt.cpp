@@ -1,9 +1,9 @@
 // Facts about the experiment's variants and replays (bench/valtozatok.h):
-// every variant sorts, or, as a replay, leaves the data alone; the variants
-// that keep the program's loop leave what the program's routine shows; the
-// recorded outcomes are the sort's own, split into its passes; and what is
-// read from outcomes, on inputs worked out by hand. The program's routines
-// are the core's copy (program.h), as the experiment's tool runs them.
+// every variant sorts, or, as a replay, leaves the data alone; variant (a)
+// of each sort is the program's own routine; the recorded outcomes are the
+// sort's own, split into its passes; and what is read from outcomes, on
+// inputs worked out by hand. The program's routines are the core's copy
+// (program.h), as the experiment's tool runs them.
 #include "bemenetek.h"
 #include "csend.h"
 #include "program.h"
@@ -31,13 +31,14 @@ const Bemenet bemenetek[] = {
     {"random", veletlenertekek(300, 1000000, 2)},
 };
 
-// Values at positions 1 .. n of r, with position 0 and n + 1 marked by
-// values that a routine straying there would move or be misled by.
+// Values at positions 1 .. n of both arrays, with position 0 and n + 1 of r
+// marked by values that a routine straying there would move or be misled by.
 const int elorejel = INT_MAX, hatrajel = INT_MIN;
 void adatok(const std::vector<int> &ertekek) {
     elemszam = static_cast<int>(ertekek.size());
     r[0] = elorejel;
     std::copy(ertekek.begin(), ertekek.end(), r + 1);
+    std::copy(ertekek.begin(), ertekek.end(), s + 1);
     r[elemszam + 1] = hatrajel;
 }
 
@@ -56,25 +57,43 @@ class Fenykep : public Elnyelo {
     }
 };
 
+bool programe(const Valtozat &v) { return v.rutin == egyszerucseres || v.rutin == buborek; }
+
+// Values between the two marks, as r holds them from position 0 to n + 1.
+std::vector<int> keretben(std::vector<int> v) {
+    v.insert(v.begin(), elorejel);
+    v.push_back(hatrajel);
+    return v;
+}
+
 class Valtozatok : public testing::TestWithParam<std::tuple<Valtozat, Bemenet>> {};
 
-// A variant sorts r[1..n] in place, a replay leaves it as it was; neither
-// strays to position 0 or n + 1, and each times itself with the stopwatch.
+// A variant sorts r[1..n] in place (the program's routine shows it sorted on
+// its screen, then restores it), a replay leaves it as it was; none strays
+// to position 0 or n + 1, and each times itself with the stopwatch.
 TEST_P(Valtozatok, SortOrLeaveTheDataAndStayInBounds) {
     const Valtozat &v = std::get<0>(GetParam());
     const std::vector<int> &be = std::get<1>(GetParam()).ertekek;
     adatok(be);
     const int n = elemszam;
-    std::vector<int> vart = be;
+    std::vector<int> rendezett = be;
     if (v.rendez)
-        std::sort(vart.begin(), vart.end());
+        std::sort(rendezett.begin(), rendezett.end());
     elteltido = -1;
 
-    v.rutin();
+    Fenykep kepernyo;
+    {
+        Csend csend(&kepernyo);
+        v.rutin();
+    }
 
-    EXPECT_EQ(tartomany(1, n), vart);
-    EXPECT_EQ(r[0], elorejel);
-    EXPECT_EQ(r[n + 1], hatrajel);
+    if (programe(v)) {
+        EXPECT_EQ(kepernyo.kep, keretben(rendezett)) << "the screen did not come after the sort";
+        EXPECT_EQ(tartomany(0, n + 1), keretben(be)) << "r not restored from s";
+    } else {
+        EXPECT_TRUE(kepernyo.kep.empty()) << "a variant of the experiment showed a screen";
+        EXPECT_EQ(tartomany(0, n + 1), keretben(rendezett));
+    }
     EXPECT_EQ(elemszam, n);
     EXPECT_GE(elteltido, 0) << "not timed with the program's stopwatch";
 }
@@ -84,23 +103,15 @@ INSTANTIATE_TEST_SUITE_P(, Valtozatok, testing::Combine(testing::ValuesIn(valtoz
                              return std::string(std::get<0>(info.param).nev) + "_" + std::get<1>(info.param).nev;
                          });
 
-// The variants that keep the program's loop leave what the program's own
-// routine has in r when its screen shows.
-TEST(ProgramLoop, KeptLoopsLeaveWhatTheProgramsRoutinesLeave) {
-    const std::pair<const char *, void (*)()> parok[] = {{"egyszerucseres_a", egyszerucseres}, {"buborek_a", buborek}};
-    for (const auto &p : parok)
-        for (const Bemenet &b : bemenetek) {
-            adatok(b.ertekek);
-            Fenykep programe;
-            {
-                Csend csend(&programe);
-                p.second();
-            }
-            adatok(b.ertekek);
-            valtozat(p.first)->rutin();
-            ASSERT_FALSE(programe.kep.empty()) << "no screen shown";
-            EXPECT_EQ(tartomany(0, elemszam + 1), programe.kep) << p.first << " " << b.nev;
-        }
+// Variant (a) and the shapes' variants are the program's routines
+// themselves, not copies of them.
+TEST(Variants, ProgramsOwnRoutinesAreVariantA) {
+    EXPECT_EQ(valtozat("egyszerucseres_a")->rutin, egyszerucseres);
+    EXPECT_EQ(valtozat("buborek_a")->rutin, buborek);
+    for (const char *nev : {"egyszerucseres_novekvo", "egyszerucseres_csokkeno"})
+        EXPECT_EQ(valtozat(nev)->rutin, egyszerucseres) << nev;
+    for (const char *nev : {"buborek_novekvo", "buborek_csokkeno"})
+        EXPECT_EQ(valtozat(nev)->rutin, buborek) << nev;
 }
 
 TEST(Variants, FoundByNameOnly) {
