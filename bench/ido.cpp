@@ -104,7 +104,7 @@ double hatar(std::vector<clock_t> v) {
 
 Minta minta(Pont &p) {
     auto kezd = std::chrono::steady_clock::now();
-    void (*const rendezes)() = p.rendezes == ures ? semmi : rendezesek[p.rendezes];
+    void (*const rendezes)() = p.rutin ? p.rutin : p.rendezes == ures ? semmi : rendezesek[p.rendezes];
     void (*const feltoltes)() = feltoltesek[p.alak];
     const unsigned long keszletek = static_cast<unsigned long>(p.adatsorok ? p.adatsorok : adatsorok(p.n));
     elemszam = p.n;

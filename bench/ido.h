@@ -19,7 +19,9 @@ struct Modszer {
 
 // One sort, one shape, one size, and what its measurement has found so far.
 struct Pont {
-    int rendezes = 0; // index into the tables of rutinok.h, or ures
+    int rendezes = 0;          // index into the tables of rutinok.h, or ures
+    void (*rutin)() = nullptr; // if set, timed instead: a routine framed as the program's are, oraindul,
+                               // work on r[1..elemszam], oraall (the experiment's variants, valtozatok.h)
     int alak = 0;
     int n = 0;
     unsigned mag = 1;            // the data sets are those of seeds mag, mag + 1, ...
