@@ -1,11 +1,85 @@
-// The measuring core's operating-system calls (rendszer.h): POSIX here; a
-// Windows port gives each function the same meaning with its own calls
-// (_dup, _dup2 and _open("NUL") for standard input, SetThreadAffinityMask,
-// _isatty, _get_osfhandle).
+// The measuring core's operating-system calls (rendszer.h): Windows first,
+// then POSIX, each function with the same meaning on both.
 #include "rendszer.h"
 
 #ifdef _WIN32
-#error "rendszer.cpp: the Windows versions of these functions are still to be written"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#if defined(__i386__) || defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
+namespace {
+
+// The console behind a stream, or nullptr: a handle that is no console
+// (a file, a pipe, NUL) has no console mode.
+HANDLE konzol(std::FILE *f) {
+    HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+    DWORD mod;
+    return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mod) ? h : nullptr;
+}
+
+} // namespace
+
+int bemenetvege() {
+    int mentett = _dup(0);
+    int ures = _open("NUL", _O_RDONLY);
+    if (ures >= 0 && ures != 0) { // with standard input closed, _open took its place
+        _dup2(ures, 0);
+        _close(ures);
+    }
+    return mentett;
+}
+
+void bemenetvissza(int mentett) {
+    if (mentett >= 0) {
+        _dup2(mentett, 0);
+        _close(mentett);
+    } else {
+        _close(0);
+    }
+}
+
+int egymagon() {
+    DWORD_PTR folyamat, rendszer;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &folyamat, &rendszer))
+        return -1;
+    for (int mag = 0; mag < static_cast<int>(8 * sizeof folyamat); mag++)
+        if (folyamat & (static_cast<DWORD_PTR>(1) << mag))
+            return SetThreadAffinityMask(GetCurrentThread(), static_cast<DWORD_PTR>(1) << mag) ? mag : -1;
+    return -1;
+}
+
+// The brand string the processor itself reports, which Linux shows as
+// "model name"; asking the registry for it would cost a DLL beside KERNEL32.
+std::string processzornev() {
+#if defined(__i386__) || defined(__x86_64__)
+    unsigned int r[12];
+    if (__get_cpuid_max(0x80000000, nullptr) < 0x80000004)
+        return "";
+    for (unsigned int i = 0; i < 3; i++)
+        __get_cpuid(0x80000002 + i, &r[4 * i], &r[4 * i + 1], &r[4 * i + 2], &r[4 * i + 3]);
+    std::string nev(reinterpret_cast<const char *>(r), sizeof r);
+    nev = nev.substr(0, nev.find('\0'));
+    size_t eleje = nev.find_first_not_of(' '), vege = nev.find_last_not_of(' ');
+    return eleje == std::string::npos ? "" : nev.substr(eleje, vege - eleje + 1);
+#else
+    return "";
+#endif
+}
+
+bool hibakimenetterminal() { return konzol(stderr) != nullptr; }
+
+// -2: the descriptor is there but stands for no stream, as when a program
+// without a console started the tool.
+bool kimenetnyitva() {
+    intptr_t h = _get_osfhandle(1);
+    return h != -1 && h != -2;
+}
+
 #else
 
 #include <fcntl.h>
