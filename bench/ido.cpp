@@ -10,6 +10,7 @@
 #include "ido.h"
 
 #include "csend.h"
+#include "kiiras.h"
 #include "rendszer.h"
 #include "rutinok.h"
 
@@ -207,7 +208,8 @@ double hatra(const std::vector<Pont> &pontok, int ismetles) {
 
 void haladas(long kesz, long osszes, double mp) {
     if (terminalon)
-        std::fprintf(stderr, "\r  %ld / %ld minta, m\xC3\xA9g kb. %s   ", kesz, osszes, perc(mp).c_str());
+        hibakimenetre("\r  " + std::to_string(kesz) + " / " + std::to_string(osszes) + " minta, m\xC3\xA9g kb. " +
+                      perc(mp) + "   ");
 }
 
 } // namespace
@@ -263,7 +265,7 @@ int merd(std::vector<Pont> &pontok, const Modszer &m) {
         }
     }
     if (terminalon)
-        std::fprintf(stderr, "\r%60s\r", "");
+        hibakimenetre("\r" + std::string(60, ' ') + "\r");
     return processzormag;
 }
 

@@ -2,6 +2,11 @@
 // disk, a closed pipe, a file that cannot be made. Each failure is one line
 // on standard error naming where the write went, and the tool then exits
 // with kiirasihiba.
+//
+// Every byte a tool writes, to standard output, standard error or a file,
+// passes through here. The tools' texts are UTF-8: a file or a pipe gets
+// those bytes, the same on every system; a Windows console gets the same
+// letters in its own way, whatever its code page (rendszer.h).
 #pragma once
 
 #include <cstdio>
@@ -35,3 +40,7 @@ class Kimenet {
 // Whether standard output is open; false, after the line, when it is closed.
 // Checked before any file is opened, so that no file takes its place.
 bool kimenetvan(const char *program);
+
+// A line or part of one for a person, on standard error: a message or the
+// progress of a measurement.
+void hibakimenetre(const std::string &s);

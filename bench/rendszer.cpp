@@ -8,6 +8,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cerrno>
 #if defined(__i386__) || defined(__x86_64__)
 #include <cpuid.h>
 #endif
@@ -80,6 +82,32 @@ bool kimenetnyitva() {
     return h != -1 && h != -2;
 }
 
+void bajtonkent(std::FILE *f) { _setmode(_fileno(f), _O_BINARY); }
+
+int konzolra(std::FILE *f, const std::string &s) {
+    HANDLE h = konzol(f);
+    if (!h)
+        return 0;
+    std::fflush(f);
+    const int db = s.empty() ? 0 : MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(db), L'\0');
+    if (db > 0)
+        MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), &w[0], db);
+    // In pieces: older consoles refuse one write of more than about 64 KB.
+    // A piece never ends between the two halves of a surrogate pair.
+    for (size_t i = 0; i < w.size();) {
+        DWORD darab = static_cast<DWORD>(std::min<size_t>(w.size() - i, 8192)), irt = 0;
+        if (i + darab < w.size() && IS_HIGH_SURROGATE(w[i + darab - 1]))
+            darab--;
+        if (!WriteConsoleW(h, w.data() + i, darab, &irt, nullptr) || irt == 0) {
+            errno = EIO;
+            return -1;
+        }
+        i += irt;
+    }
+    return 1;
+}
+
 #else
 
 #include <fcntl.h>
@@ -138,5 +166,9 @@ std::string processzornev() {
 bool hibakimenetterminal() { return isatty(STDERR_FILENO); }
 
 bool kimenetnyitva() { return fcntl(STDOUT_FILENO, F_GETFD) != -1; }
+
+void bajtonkent(std::FILE *) {}
+
+int konzolra(std::FILE *, const std::string &) { return 0; }
 
 #endif

@@ -1,10 +1,12 @@
 // What the measuring core needs of the operating system, and nothing else:
 // standard input at its end while a routine waits for a key, one processor
 // core for the whole measurement, whether a stream goes to a person, and
-// whether standard output is open at all. The rest of the core is standard
-// C++; a port fills in rendszer.cpp alone.
+// whether standard output is open at all; on Windows also the console's own
+// way of writing text. The rest of the core is standard C++; a port fills
+// in rendszer.cpp alone.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 // Standard input at its end, so that every wait for a key ends at once;
@@ -30,3 +32,15 @@ bool hibakimenetterminal();
 // Whether standard output is open. A tool started with it closed must not
 // let a file it opens take its place and receive what it prints.
 bool kimenetnyitva();
+
+// The stream as bytes, unchanged: on Windows no \n turns into \r\n, so that
+// a file gets the same bytes as on Linux. Elsewhere nothing to do.
+void bajtonkent(std::FILE *f);
+
+// Writes UTF-8 text to the console the stream f shows in, as the console's
+// own characters: a Windows console shows bytes in its code page (852 on a
+// Hungarian Windows), so the text goes to it as UTF-16. Gives 1 when
+// written, -1 with errno set when the console refused it, and 0 when f goes
+// to no such console (a file, a pipe, and everywhere but Windows, where a
+// terminal takes the UTF-8 bytes as they are): the caller writes the bytes.
+int konzolra(std::FILE *f, const std::string &s);
