@@ -151,7 +151,7 @@ int main(int argc, char **argv) {
         ellenorzes.push_back({p.n, kvantilis(v, 0.1)});
     }
 
-    ki.ir(osszefoglalo(eredmeny, ellenorzes, processzornev()));
+    ki.ir(osszefoglalo(eredmeny, ellenorzes, processzornev(), ora()));
     if (!idoknev.empty())
         idok.ir(idokcsv(eredmeny, forma));
     if (!bigonev.empty())

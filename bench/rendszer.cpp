@@ -108,11 +108,24 @@ int konzolra(std::FILE *f, const std::string &s) {
     return 1;
 }
 
+long long pontosora() {
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return t.QuadPart;
+}
+
+long long pontosorafrekvencia() {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f.QuadPart;
+}
+
 #else
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #ifdef __linux__
 #include <sched.h>
@@ -170,5 +183,13 @@ bool kimenetnyitva() { return fcntl(STDOUT_FILENO, F_GETFD) != -1; }
 void bajtonkent(std::FILE *) {}
 
 int konzolra(std::FILE *, const std::string &) { return 0; }
+
+long long pontosora() {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+long long pontosorafrekvencia() { return 1000000000; }
 
 #endif

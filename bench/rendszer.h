@@ -44,3 +44,9 @@ void bajtonkent(std::FILE *f);
 // to no such console (a file, a pipe, and everywhere but Windows, where a
 // terminal takes the UTF-8 bytes as they are): the caller writes the bytes.
 int konzolra(std::FILE *f, const std::string &s);
+
+// The finest clock the system has, where the C library's clock() is too
+// coarse for a short sort (Windows): its reading, and its ticks per second.
+// QueryPerformanceCounter on Windows, CLOCK_MONOTONIC elsewhere.
+long long pontosora();
+long long pontosorafrekvencia();

@@ -324,6 +324,44 @@ TEST(Jelentes, ComparisonTableRanksWithTiesAndShowsRatiosAndBounds) {
     EXPECT_NE(t.find("A < jel"), std::string::npos) << t;
 }
 
+// The clock as the table names it: the stopwatch's own clock on Linux, the
+// performance counter on Windows, each with the step it was seen to make.
+TEST(Jelentes, TheClockIsNamedWithWhatItCountsAndItsMeasuredStep) {
+    struct Eset {
+        Ora ora;
+        const char *sor;
+    };
+    const Eset esetek[] = {
+        {{"clock()", true, 1.0},
+         "\xC3\x93ra: clock() (processzorid\xC5\x91), m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se 1,0 \xC2\xB5s\n"},
+        {{"QueryPerformanceCounter", false, 0.1},
+         "\xC3\x93ra: QueryPerformanceCounter (eltelt id\xC5\x91), m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se 0,10 \xC2\xB5s\n"},
+        {{"clock()", false, 15625},
+         "\xC3\x93ra: clock() (eltelt id\xC5\x91), m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se 15625 \xC2\xB5s\n"},
+        {{}, ""}, // not known: nothing said
+    };
+    for (const Eset &e : esetek)
+        EXPECT_EQ(orasor(e.ora), e.sor);
+}
+
+// Under the processor line; a clock of the time passed is called so where
+// the note says what one time is.
+TEST(Jelentes, ComparisonTableSaysWhichClockTookTheTimes) {
+    Osszevetes o = osszevetes();
+    o.ora = {"QueryPerformanceCounter", false, 0.1};
+    std::string t = osszevetestablazat(o);
+    EXPECT_EQ(
+        tablazatsorok(t)[2],
+        "\xC3\x93ra: QueryPerformanceCounter (eltelt id\xC5\x91), m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se 0,10 \xC2\xB5s");
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    EXPECT_NE(t.find("Id\xC5\x91: egy rendez\xC3\xA9s ideje (eltelt id\xC5\x91, nem processzorid\xC5\x91),"),
+              std::string::npos)
+        << t;
+    o.ora = {"clock()", true, 1.0};
+    t = osszevetestablazat(o);
+    EXPECT_NE(t.find("\nId\xC5\x91: egy rendez\xC3\xA9s processzorideje,"), std::string::npos) << t;
+}
+
 TEST(Jelentes, ComparisonTableSaysWhenTheTimesSortedOneDataSetOverAndOver) {
     Osszevetes o = osszevetes();
     o.adatsorok = 1;
@@ -371,6 +409,15 @@ TEST(Jelentes, ClassesAreFittedAndAgreeFromThreeSizesOn) {
         << s;
     EXPECT_NE(s.find("+0,0012 \xC2\xB5s n = 250 elemn\xC3\xA9l, \xE2\x88\x92"
                      "0,0034 \xC2\xB5s n = 1000"),
+              std::string::npos)
+        << s;
+}
+
+TEST(Jelentes, SummaryNamesTheClockUnderTheProcessor) {
+    const std::vector<Meresipont> p = meresipontok({250, 500, 1000});
+    const std::string s = osszefoglalo(p, {}, "Proba CPU", {"clock()", true, 1.0});
+    EXPECT_NE(s.find("\nProcesszor: Proba CPU, processzormag: 0\n\xC3\x93ra: clock() (processzorid\xC5\x91), "
+                     "m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se 1,0 \xC2\xB5s\n"),
               std::string::npos)
         << s;
 }
