@@ -102,3 +102,21 @@ void hibakimenetre(const std::string &s) {
     kiir(stderr, s);
     std::fflush(stderr);
 }
+
+// ------------------------------------------------------ the tool's end ----
+
+bool vegenvar(int konzolfolyamatok, bool bemenetkonzol, bool hibakimenetkonzol) {
+    return konzolfolyamatok == 1 && bemenetkonzol && hibakimenetkonzol;
+}
+
+const char *const zarasiszoveg =
+    "Az ablak bez\xC3\xA1r\xC3\xA1s\xC3\xA1hoz nyomja meg az Enter billenty\xC5\xB1t . . . ";
+
+int befejez(int allapot) {
+    if (vegenvar(konzolfolyamatok(), bemenetterminal(), hibakimenetterminal())) {
+        hibakimenetre(zarasiszoveg);
+        for (int c = std::getchar(); c != EOF && c != '\n';)
+            c = std::getchar();
+    }
+    return allapot;
+}

@@ -44,3 +44,18 @@ bool kimenetvan(const char *program);
 // A line or part of one for a person, on standard error: a message or the
 // progress of a measurement.
 void hibakimenetre(const std::string &s);
+
+// ------------------------------------------------------ the tool's end ----
+
+// Whether a tool waits for Enter before it ends: only when it is alone on
+// its console (a Windows console made for it, which closes with it, as
+// when it was started by double-click; konzolfolyamatok is 1) and someone
+// can press Enter there (standard input and standard error are that
+// console). Started from cmd, it shares cmd's console and ends at once.
+bool vegenvar(int konzolfolyamatok, bool bemenetkonzol, bool hibakimenetkonzol);
+
+extern const char *const zarasiszoveg; // what it says while it waits
+
+// Every tool ends through here with its exit status: it waits first if
+// vegenvar says so, and gives the status back.
+int befejez(int allapot);

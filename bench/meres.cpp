@@ -61,9 +61,8 @@ std::string megjegyzes() {
                     80);
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
+// The tool itself; main ends it through befejez.
+int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
     if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
@@ -161,3 +160,7 @@ int main(int argc, char **argv) {
     jo = (bigonev.empty() || bigo.lezar(program)) && jo;
     return jo ? 0 : kiirasihiba;
 }
+
+} // namespace
+
+int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }

@@ -86,9 +86,8 @@ std::string megjegyzes() {
                80);
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
+// The tool itself; main ends it through befejez.
+int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
     if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
@@ -153,3 +152,7 @@ int main(int argc, char **argv) {
     ki.ir(kimenet == 0 ? osszevetestablazat(o) : osszevetescsv(o, kimenet == 1 ? Forma::sima : Forma::magyar));
     return ki.lezar(program) ? 0 : kiirasihiba;
 }
+
+} // namespace
+
+int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }

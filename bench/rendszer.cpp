@@ -75,6 +75,8 @@ std::string processzornev() {
 
 bool hibakimenetterminal() { return konzol(stderr) != nullptr; }
 
+bool bemenetterminal() { return konzol(stdin) != nullptr; }
+
 // -2: the descriptor is there but stands for no stream, as when a program
 // without a console started the tool.
 bool kimenetnyitva() {
@@ -106,6 +108,11 @@ int konzolra(std::FILE *f, const std::string &s) {
         i += irt;
     }
     return 1;
+}
+
+int konzolfolyamatok() {
+    DWORD folyamatok[2];
+    return static_cast<int>(GetConsoleProcessList(folyamatok, 2));
 }
 
 long long pontosora() {
@@ -180,9 +187,13 @@ bool hibakimenetterminal() { return isatty(STDERR_FILENO); }
 
 bool kimenetnyitva() { return fcntl(STDOUT_FILENO, F_GETFD) != -1; }
 
+bool bemenetterminal() { return isatty(STDIN_FILENO); }
+
 void bajtonkent(std::FILE *) {}
 
 int konzolra(std::FILE *, const std::string &) { return 0; }
+
+int konzolfolyamatok() { return 0; }
 
 long long pontosora() {
     struct timespec t;

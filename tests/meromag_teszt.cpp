@@ -2,10 +2,12 @@
 // samples come to (figure, median, bound), which sorts the measurement tells
 // apart and how they rank, the classes a series fits, how figures are
 // written (table and both CSV forms), what the tools print from fixed
-// results, and how options are read. No clock runs here.
+// results, how options are read, and when a tool waits at its end. No clock
+// runs here.
 #include "ido.h"
 #include "jelentes.h"
 #include "kapcsolok.h"
+#include "kiiras.h"
 
 #include <gtest/gtest.h>
 
@@ -556,6 +558,29 @@ TEST(Kapcsolok, HelpListsEveryOptionAndItself) {
     EXPECT_NE(s.find("  --elemszam N"), std::string::npos) << s;
     EXPECT_NE(s.find("  --csv"), std::string::npos) << s;
     EXPECT_NE(s.find("  --help"), std::string::npos) << s;
+}
+
+// ---------------------------------------------------- the tool's end ----
+
+// A tool waits for Enter at its end only where its window would vanish with
+// it: alone on a console made for it (a double-click on Windows), with a
+// person able to see the prompt and press Enter there.
+TEST(Befejezes, WaitsForEnterOnlyAloneOnItsOwnConsole) {
+    struct Eset {
+        int folyamatok;
+        bool bemenet, hibakimenet, var;
+        const char *mikor;
+    };
+    const Eset esetek[] = {
+        {1, true, true, true, "double-click: the console is its own"},
+        {2, true, true, false, "from cmd, which shares the console and stays"},
+        {3, true, true, false, "from a batch file under cmd"},
+        {0, true, true, false, "no console count: Linux, or no console at all"},
+        {1, false, true, false, "standard input redirected: nobody can press Enter"},
+        {1, true, false, false, "standard error redirected: nobody sees the prompt"},
+    };
+    for (const Eset &e : esetek)
+        EXPECT_EQ(vegenvar(e.folyamatok, e.bemenet, e.hibakimenet), e.var) << e.mikor;
 }
 
 } // namespace
