@@ -2,24 +2,73 @@
 // plain routines are compiled into the tools: every time any tool shows
 // comes from here.
 //
-// Layout: the routines; one sample; the calibration; the rounds, with the
-// progress shown meanwhile.
-#define RENDEZESEK_BEAGYAZVA
-#include "../src/main.cpp"
-
+// Layout: the clock; the routines; one sample; the calibration; the
+// rounds, with the progress shown meanwhile; the clock's step.
 #include "ido.h"
 
 #include "csend.h"
+#include "kiiras.h"
 #include "rendszer.h"
 #include "rutinok.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
 #include <random>
+#include <string>
+#ifndef _WIN32
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
 
-static_assert(maxn - 1 == legtobbelem, "rutinok.h must say how many elements the program holds");
+// --------------------------------------------------------- the clock ----
+//
+// The routines time themselves with the C library's clock(). Glibc's counts
+// the process's processor time in microseconds. Msvcrt's counts the time
+// passed in milliseconds, longer than a sort of a few hundred elements
+// takes, so on Windows the routines built here read the finest clock the
+// system has instead, its performance counter (rendszer.h); MinGW's
+// std::chrono::steady_clock is no finer, as it reads the system time. The
+// routines live in a namespace of their own, where `clock` and `clock_t`
+// declared first come before the C library's; the program itself keeps
+// clock().
+namespace program {
+#ifdef _WIN32
+using clock_t = long long;
+clock_t clock() { return pontosora(); }
+const double tickus = 1e6 / static_cast<double>(pontosorafrekvencia()); // microseconds per tick
+const Ora oraneve = {"QueryPerformanceCounter", false, 0};
+#else
+const double tickus = 1e6 / CLOCKS_PER_SEC;
+const Ora oraneve = {"clock()", true, 0};
+#endif
+} // namespace program
+
+// ------------------------------------------------------ the routines ----
+//
+// Everything the program includes is included above, outside the
+// namespace, so that its own includes find their headers done.
+
+namespace program {
+#define RENDEZESEK_BEAGYAZVA
+#include "../src/main.cpp"
+} // namespace program
+
+using program::elemszam;
+using program::elteltido;
+using program::oraall;
+using program::oraindul;
+using program::tickus;
+using orajel = decltype(program::elteltido); // a reading, or a span, of the routines' clock
+
+static_assert(program::maxn - 1 == legtobbelem, "rutinok.h must say how many elements the program holds");
 
 // Where the routines sit in memory changes how fast their loops run (how
 // their jumps fall on the processor's fetch and decode boundaries), and every
@@ -35,9 +84,7 @@ __attribute__((aligned(4096), used)) static char adatlapeleje;
 
 namespace {
 
-// ------------------------------------------------------ the routines ----
-
-#define SAJAT(f) f,
+#define SAJAT(f) program::f,
 void (*const rendezesek[rendezesszam])() = {RENDEZESEK_RUTINOK(SAJAT)};
 void (*const feltoltesek[alakszam])() = {RENDEZESEK_FELTOLTESEK(SAJAT)};
 #undef SAJAT
@@ -48,9 +95,8 @@ void semmi() {
     oraall();
 }
 
-const int csoportok = 8;                    // calls judged against their own group: k mod 8
-const long leghosszabb = 1L << 20;          // calls in one sample at most, so memory stays bounded
-const double tickus = 1e6 / CLOCKS_PER_SEC; // microseconds per clock tick
+const int csoportok = 8;           // calls judged against their own group: k mod 8
+const long leghosszabb = 1L << 20; // calls in one sample at most, so memory stays bounded
 
 // ------------------------------------------------------- one sample ----
 //
@@ -83,21 +129,23 @@ const double tickus = 1e6 / CLOCKS_PER_SEC; // microseconds per clock tick
 // the usual would be left out, and short sorts would come out too fast.
 std::minstd_rand keslelteto(1); // the length of the pause before each call's spans
 
-// The smallest step clock() takes, in ticks, seen over a few steps once.
-clock_t oralepes() {
-    static clock_t lepes = 0;
+// The smallest step the routines' stopwatch takes, in ticks, seen over a
+// few steps once.
+orajel oralepes() {
+    static orajel lepes = 0;
     if (lepes == 0)
         for (int i = 0; i < 5; i++) {
-            clock_t elotte = clock(), utana;
-            while ((utana = clock()) == elotte) {
-            }
-            if (lepes == 0 || utana - elotte < lepes)
-                lepes = utana - elotte;
+            oraindul();
+            do
+                oraall();
+            while (elteltido == 0);
+            if (lepes == 0 || elteltido < lepes)
+                lepes = elteltido;
         }
     return lepes;
 }
 
-double hatar(std::vector<clock_t> v) {
+double hatar(std::vector<orajel> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
     return static_cast<double>(v[v.size() / 2]) * 1.05 + 5 * static_cast<double>(oralepes());
 }
@@ -108,7 +156,7 @@ Minta minta(Pont &p) {
     void (*const feltoltes)() = feltoltesek[p.alak];
     const unsigned long keszletek = static_cast<unsigned long>(p.adatsorok ? p.adatsorok : adatsorok(p.n));
     elemszam = p.n;
-    std::vector<clock_t> idok(static_cast<size_t>(p.hivas)), uresek(idok.size());
+    std::vector<orajel> idok(static_cast<size_t>(p.hivas)), uresek(idok.size());
     for (size_t k = 0; k < idok.size(); k++) {
         srand(p.mag + static_cast<unsigned>(p.kovetkezo++ % keszletek));
         feltoltes();
@@ -126,7 +174,7 @@ Minta minta(Pont &p) {
     const double ureshatar = hatar(uresek);
     double idohatar[csoportok];
     for (size_t g = 0; g < csoportok; g++) {
-        std::vector<clock_t> sajat;
+        std::vector<orajel> sajat;
         for (size_t k = g; k < idok.size(); k += csoportok)
             sajat.push_back(idok[k]);
         idohatar[g] = hatar(sajat);
@@ -229,7 +277,8 @@ void haladas(long kesz, long osszes, double mp) {
     if (tovabbit)
         tovabbit(kesz, osszes, mp);
     if (terminalon)
-        std::fprintf(stderr, "\r  %ld / %ld minta, m\xC3\xA9g kb. %s   ", kesz, osszes, perc(mp).c_str());
+        hibakimenetre("\r  " + std::to_string(kesz) + " / " + std::to_string(osszes) + " minta, m\xC3\xA9g kb. " +
+                      perc(mp) + "   ");
 }
 
 } // namespace
@@ -286,7 +335,7 @@ int merd(std::vector<Pont> &pontok, const Modszer &m) {
         }
     }
     if (terminalon)
-        std::fprintf(stderr, "\r%60s\r", "");
+        hibakimenetre("\r" + std::string(60, ' ') + "\r");
     return processzormag;
 }
 
@@ -300,4 +349,24 @@ void uresmeres(std::vector<Pont> &uresek, const std::vector<Pont> &pontok, const
         while (static_cast<int>(p.mintak.size()) < m.ismetles)
             p.mintak.push_back(minta(p));
     }
+}
+
+// ------------------------------------------------------ the clock's step ----
+
+// From a reading, the routines' stopwatch is read until it shows another:
+// the least difference over a few tries is one tick of the clock, or the
+// time one reading takes when that is longer.
+Ora ora() {
+    Ora o = program::oraneve;
+    orajel legkisebb = 0;
+    for (int i = 0; i < 10; i++) {
+        oraindul();
+        do
+            oraall();
+        while (elteltido == 0);
+        if (legkisebb == 0 || elteltido < legkisebb)
+            legkisebb = elteltido;
+    }
+    o.lepes_us = static_cast<double>(legkisebb) * tickus;
+    return o;
 }

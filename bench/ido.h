@@ -8,6 +8,17 @@
 
 #include <vector>
 
+// The clock the routines' stopwatch reads, as the tools name it beside
+// their times.
+struct Ora {
+    const char *nev = nullptr; // "clock()"; nullptr: not known, nothing said
+    bool processzorido = true; // it counts the process's processor time; false: the time passed
+    double lepes_us = 0;       // its least step, measured
+};
+
+// The clock, its step measured now.
+Ora ora();
+
 struct Modszer {
     int ismetles = 9;       // samples of each point; a point whose samples spread gets as many more
     double mintaido_ms = 6; // the least sorting time in one sample, in milliseconds of the clock

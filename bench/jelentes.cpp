@@ -43,6 +43,12 @@ std::string gepsor(const std::string &processzor, int processzormag) {
     return s.empty() ? s : s + "\n";
 }
 
+// What one time is, to open the note under a table's heading.
+std::string idofajta(const Ora &ora) {
+    return ora.processzorido ? "egy rendez\xC3\xA9s processzorideje"
+                             : "egy rendez\xC3\xA9s ideje (eltelt id\xC5\x91, nem processzorid\xC5\x91)";
+}
+
 // For a sentence on the times: ", végig ugyanazon a processzormagon", or
 // nothing where that is not known.
 std::string helyszinen(int processzormag) {
@@ -76,7 +82,7 @@ std::string osszevetestablazat(const Osszevetes &o) {
     const std::vector<Helyezes> rang = rangsor(eredmenyek(o));
     std::string s = std::to_string(o.n) + " elem, alak: " + alakcimek[o.alak] + ", mag: " + std::to_string(o.mag) +
                     ", " + std::to_string(o.ismetles) + " ism\xC3\xA9tl\xC3\xA9s\n" +
-                    gepsor(o.processzor, o.processzormag);
+                    gepsor(o.processzor, o.processzormag) + orasor(o.ora);
     const std::string adat = o.adatsorok == 1
                                  ? "mindig ugyanazt az adatsort rendezik (mag: " + std::to_string(o.mag) +
                                        "), \xC3\xADgy a processzor meg is tanulhatja"
@@ -84,8 +90,9 @@ std::string osszevetestablazat(const Osszevetes &o) {
                                        " k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort "
                                        "rendeznek (magok: " +
                                        magok(o.mag, o.adatsorok) + "), hogy a processzor egyiket se tanulhassa meg";
-    s += tordelve("Id\xC5\x91: egy rendez\xC3\xA9s processzorideje, a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel "
-                  "m\xC3\xA9rve" +
+    s += tordelve("Id\xC5\x91: " + idofajta(o.ora) +
+                      ", a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel "
+                      "m\xC3\xA9rve" +
                       helyszinen(o.processzormag) + "; a h\xC3\xADv\xC3\xA1sok " + adat +
                       ". Az \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok "
                       "\xC3\xA9s a mozgat\xC3\xA1sok sz\xC3\xA1ma a mag " +
@@ -249,13 +256,21 @@ std::string bigocsv(const std::vector<Meresipont> &pontok, Forma f) {
     return csv(sorok, f);
 }
 
+std::string orasor(const Ora &ora) {
+    if (!ora.nev)
+        return "";
+    return std::string("\xC3\x93ra: ") + ora.nev +
+           (ora.processzorido ? " (processzorid\xC5\x91)" : " (eltelt id\xC5\x91)") +
+           ", m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se " + ertekesen(ora.lepes_us, 2, ',') + " \xC2\xB5s\n";
+}
+
 std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vector<Uresmeres> &uresek,
-                         const std::string &processzor) {
+                         const std::string &processzor, const Ora &ora) {
     const std::vector<int> m = meretek(pontok);
     if (m.empty())
         return "";
     const int nmax = m.back();
-    std::string s = "\n" + gepsor(processzor, pontok.front().processzormag) +
+    std::string s = "\n" + gepsor(processzor, pontok.front().processzormag) + orasor(ora) +
                     "Az egyes rendez\xC3\xA9sek ideje n = " + std::to_string(nmax) + " elemn\xC3\xA9l, \xC2\xB5s" +
                     helyszinen(pontok.front().processzormag) + "\n";
     std::vector<std::vector<std::string>> cellak = {alakfejlec("")};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "formazas.h"
+#include "ido.h"
 #include "statisztika.h"
 #include "szamlalas.h"
 
@@ -26,6 +27,7 @@ struct Osszevetes {
     int ismetles = 0;
     int processzormag = -1;           // the core every time was taken on; -1: not known
     std::string processzor;           // the processor's name; empty: not known
+    Ora ora;                          // the clock that took the times; no name: not known
     std::vector<Osszevetessor> sorok; // in the program's run order
 };
 
@@ -74,7 +76,12 @@ struct Uresmeres {
 // and whether they agree (called only from three sizes on), the time per
 // operation, and the empty-span check.
 std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vector<Uresmeres> &uresek,
-                         const std::string &processzor);
+                         const std::string &processzor, const Ora &ora = Ora());
+
+// The line that names the clock and its measured step, as the table and the
+// summary show it: "Óra: clock() (processzoridő), mért lépése 1,0 µs";
+// nothing for a clock not known.
+std::string orasor(const Ora &ora);
 
 // --------------------------------------------------------- the counts ----
 

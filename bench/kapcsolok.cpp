@@ -2,9 +2,9 @@
 #include "kapcsolok.h"
 
 #include "formazas.h"
+#include "kiiras.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -181,6 +181,6 @@ std::string sugo(const char *program, const char *mit, const std::vector<Kapcsol
 }
 
 int hibauzenet(const char *program, const std::string &uzenet) {
-    std::fprintf(stderr, "%s: %s\n", program, uzenet.c_str());
+    hibakimenetre(std::string(program) + ": " + uzenet + "\n");
     return 2;
 }

@@ -32,12 +32,22 @@ std::string ok(int hibakod) {
 
 void panasz(const char *program, const std::string &nev, int hibakod) {
     std::string hova = nev.empty() ? "a szabv\xC3\xA1nyos kimenetre" : "ide: " + nev;
-    std::fprintf(stderr, "%s: nem siker\xC3\xBClt \xC3\xADrni %s (%s)\n", program, hova.c_str(), ok(hibakod).c_str());
+    hibakimenetre(std::string(program) + ": nem siker\xC3\xBClt \xC3\xADrni " + hova + " (" + ok(hibakod) + ")\n");
+}
+
+// The one place where bytes leave a tool: to a console as its letters,
+// anywhere else as they are. False, with errno set, when the write failed.
+bool kiir(std::FILE *f, const std::string &s) {
+    errno = 0;
+    const int konzolon = konzolra(f, s);
+    if (konzolon != 0)
+        return konzolon > 0;
+    return std::fwrite(s.data(), 1, s.size(), f) == s.size();
 }
 
 } // namespace
 
-Kimenet::Kimenet() : f(stdout) {}
+Kimenet::Kimenet() : f(stdout) { bajtonkent(stdout); }
 
 Kimenet::~Kimenet() {
     if (f && f != stdout)
@@ -53,8 +63,7 @@ bool Kimenet::megnyit(const char *program, const std::string &fajl) {
 }
 
 void Kimenet::ir(const std::string &s) {
-    errno = 0;
-    if (f && std::fwrite(s.data(), 1, s.size(), f) != s.size() && !hibakod)
+    if (f && !kiir(f, s) && !hibakod)
         hibakod = errno ? errno : EIO;
 }
 
@@ -86,4 +95,28 @@ bool kimenetvan(const char *program) {
         return true;
     panasz(program, "", EBADF);
     return false;
+}
+
+void hibakimenetre(const std::string &s) {
+    bajtonkent(stderr);
+    kiir(stderr, s);
+    std::fflush(stderr);
+}
+
+// ------------------------------------------------------ the tool's end ----
+
+bool vegenvar(int konzolfolyamatok, bool bemenetkonzol, bool hibakimenetkonzol) {
+    return konzolfolyamatok == 1 && bemenetkonzol && hibakimenetkonzol;
+}
+
+const char *const zarasiszoveg =
+    "Az ablak bez\xC3\xA1r\xC3\xA1s\xC3\xA1hoz nyomja meg az Enter billenty\xC5\xB1t . . . ";
+
+int befejez(int allapot) {
+    if (vegenvar(konzolfolyamatok(), bemenetterminal(), hibakimenetterminal())) {
+        hibakimenetre(zarasiszoveg);
+        for (int c = std::getchar(); c != EOF && c != '\n';)
+            c = std::getchar();
+    }
+    return allapot;
 }

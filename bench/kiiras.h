@@ -2,6 +2,11 @@
 // disk, a closed pipe, a file that cannot be made. Each failure is one line
 // on standard error naming where the write went, and the tool then exits
 // with kiirasihiba.
+//
+// Every byte a tool writes, to standard output, standard error or a file,
+// passes through here. The tools' texts are UTF-8: a file or a pipe gets
+// those bytes, the same on every system; a Windows console gets the same
+// letters in its own way, whatever its code page (rendszer.h).
 #pragma once
 
 #include <cstdio>
@@ -35,3 +40,22 @@ class Kimenet {
 // Whether standard output is open; false, after the line, when it is closed.
 // Checked before any file is opened, so that no file takes its place.
 bool kimenetvan(const char *program);
+
+// A line or part of one for a person, on standard error: a message or the
+// progress of a measurement.
+void hibakimenetre(const std::string &s);
+
+// ------------------------------------------------------ the tool's end ----
+
+// Whether a tool waits for Enter before it ends: only when it is alone on
+// its console (a Windows console made for it, which closes with it, as
+// when it was started by double-click; konzolfolyamatok is 1) and someone
+// can press Enter there (standard input and standard error are that
+// console). Started from cmd, it shares cmd's console and ends at once.
+bool vegenvar(int konzolfolyamatok, bool bemenetkonzol, bool hibakimenetkonzol);
+
+extern const char *const zarasiszoveg; // what it says while it waits
+
+// Every tool ends through here with its exit status: it waits first if
+// vegenvar says so, and gives the status back.
+int befejez(int allapot);

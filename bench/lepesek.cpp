@@ -161,9 +161,8 @@ std::string szoveg(const Beallitasok &b) {
     return ki;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
+// The tool itself; main ends it through befejez.
+int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
     Beallitasok b;
@@ -175,3 +174,7 @@ int main(int argc, char **argv) {
     ki.ir(b.segitseg ? sugo(program, leiras, kapcsolok, megjegyzes().c_str()) : szoveg(b));
     return ki.lezar(program) ? 0 : kiirasihiba;
 }
+
+} // namespace
+
+int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }

@@ -61,9 +61,8 @@ std::string megjegyzes() {
                     80);
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
+// The tool itself; main ends it through befejez.
+int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
     if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
@@ -151,7 +150,7 @@ int main(int argc, char **argv) {
         ellenorzes.push_back({p.n, kvantilis(v, 0.1)});
     }
 
-    ki.ir(osszefoglalo(eredmeny, ellenorzes, processzornev()));
+    ki.ir(osszefoglalo(eredmeny, ellenorzes, processzornev(), ora()));
     if (!idoknev.empty())
         idok.ir(idokcsv(eredmeny, forma));
     if (!bigonev.empty())
@@ -161,3 +160,7 @@ int main(int argc, char **argv) {
     jo = (bigonev.empty() || bigo.lezar(program)) && jo;
     return jo ? 0 : kiirasihiba;
 }
+
+} // namespace
+
+int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }

@@ -32,9 +32,8 @@ std::string megjegyzes() {
         sugoszeles);
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
+// The tool itself; main ends it through befejez.
+int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
     if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
@@ -63,3 +62,7 @@ int main(int argc, char **argv) {
     ki.ir(muveletekcsv(sorok, forma));
     return ki.lezar(program) ? 0 : kiirasihiba;
 }
+
+} // namespace
+
+int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }

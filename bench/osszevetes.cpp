@@ -46,8 +46,12 @@ const char leiras[] = "A hat rendez\xC3\xA9s ugyanazon az adaton, egy t\xC3\xA1"
                       "mozgat\xC3\xA1sok, \xC3\xA9s az id\xC5\x91 a leggyorsabb\xC3\xA9hoz m\xC3\xA9rve.";
 
 std::string megjegyzes() {
-    return tordelve("Az id\xC5\x91 a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel (clock()) m\xC3\xA9rt "
-                    "processzorid\xC5\x91, egy rendez\xC3\xA9sre. Egy ism\xC3\xA9tl\xC3\xA9s annyiszor h\xC3\xADvja "
+    return tordelve("Az id\xC5\x91 a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel m\xC3\xA9rt id\xC5\x91, "
+                    "egy rendez\xC3\xA9sre: Linuxon a clock() processzorideje, Windowson a "
+                    "QueryPerformanceCounter szerint eltelt id\xC5\x91 (a t\xC3\xA1"
+                    "bl\xC3\xA1zat meg is mondja, \xC3\xA9s "
+                    "az \xC3\xB3ra m\xC3\xA9rt l\xC3\xA9p\xC3\xA9s\xC3\xA9t is). Egy ism\xC3\xA9tl\xC3\xA9s annyiszor "
+                    "h\xC3\xADvja "
                     "a rendez\xC3\xA9st, hogy az id\xC5\x91k \xC3\xB6sszege el\xC3\xA9rje a mintaid\xC5\x91t; minden "
                     "h\xC3\xADv\xC3\xA1s friss adatot rendez (a megadott magt\xC3\xB3l kezdve t\xC3\xB6"
                     "bb adatsort "
@@ -82,9 +86,8 @@ std::string megjegyzes() {
                80);
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
+// The tool itself; main ends it through befejez.
+int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
     if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
@@ -143,8 +146,13 @@ int main(int argc, char **argv) {
     o.ismetles = modszer.ismetles;
     o.processzormag = processzormag;
     o.processzor = processzornev();
+    o.ora = ora();
     for (int r = 0; r < rendezesszam; r++)
         o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
     ki.ir(kimenet == 0 ? osszevetestablazat(o) : osszevetescsv(o, kimenet == 1 ? Forma::sima : Forma::magyar));
     return ki.lezar(program) ? 0 : kiirasihiba;
 }
+
+} // namespace
+
+int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }

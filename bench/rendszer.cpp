@@ -1,16 +1,138 @@
-// The measuring core's operating-system calls (rendszer.h): POSIX here; a
-// Windows port gives each function the same meaning with its own calls
-// (_dup, _dup2 and _open("NUL") for standard input, SetThreadAffinityMask,
-// _isatty, _get_osfhandle).
+// The measuring core's operating-system calls (rendszer.h): Windows first,
+// then POSIX, each function with the same meaning on both.
 #include "rendszer.h"
 
 #ifdef _WIN32
-#error "rendszer.cpp: the Windows versions of these functions are still to be written"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+#if defined(__i386__) || defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
+namespace {
+
+// The console behind a stream, or nullptr: a handle that is no console
+// (a file, a pipe, NUL) has no console mode.
+HANDLE konzol(std::FILE *f) {
+    HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+    DWORD mod;
+    return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mod) ? h : nullptr;
+}
+
+} // namespace
+
+int bemenetvege() {
+    int mentett = _dup(0);
+    int ures = _open("NUL", _O_RDONLY);
+    if (ures >= 0 && ures != 0) { // with standard input closed, _open took its place
+        _dup2(ures, 0);
+        _close(ures);
+    }
+    return mentett;
+}
+
+void bemenetvissza(int mentett) {
+    if (mentett >= 0) {
+        _dup2(mentett, 0);
+        _close(mentett);
+    } else {
+        _close(0);
+    }
+}
+
+int egymagon() {
+    DWORD_PTR folyamat, rendszer;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &folyamat, &rendszer))
+        return -1;
+    for (int mag = 0; mag < static_cast<int>(8 * sizeof folyamat); mag++)
+        if (folyamat & (static_cast<DWORD_PTR>(1) << mag))
+            return SetThreadAffinityMask(GetCurrentThread(), static_cast<DWORD_PTR>(1) << mag) ? mag : -1;
+    return -1;
+}
+
+// The brand string the processor itself reports, which Linux shows as
+// "model name"; asking the registry for it would cost a DLL beside KERNEL32.
+std::string processzornev() {
+#if defined(__i386__) || defined(__x86_64__)
+    unsigned int r[12];
+    if (__get_cpuid_max(0x80000000, nullptr) < 0x80000004)
+        return "";
+    for (unsigned int i = 0; i < 3; i++)
+        __get_cpuid(0x80000002 + i, &r[4 * i], &r[4 * i + 1], &r[4 * i + 2], &r[4 * i + 3]);
+    std::string nev(reinterpret_cast<const char *>(r), sizeof r);
+    nev = nev.substr(0, nev.find('\0'));
+    size_t eleje = nev.find_first_not_of(' '), vege = nev.find_last_not_of(' ');
+    return eleje == std::string::npos ? "" : nev.substr(eleje, vege - eleje + 1);
+#else
+    return "";
+#endif
+}
+
+bool hibakimenetterminal() { return konzol(stderr) != nullptr; }
+
+bool bemenetterminal() { return konzol(stdin) != nullptr; }
+
+// -2: the descriptor is there but stands for no stream, as when a program
+// without a console started the tool.
+bool kimenetnyitva() {
+    intptr_t h = _get_osfhandle(1);
+    return h != -1 && h != -2;
+}
+
+void bajtonkent(std::FILE *f) { _setmode(_fileno(f), _O_BINARY); }
+
+int konzolra(std::FILE *f, const std::string &s) {
+    HANDLE h = konzol(f);
+    if (!h)
+        return 0;
+    std::fflush(f);
+    const int db = s.empty() ? 0 : MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(db), L'\0');
+    if (db > 0)
+        MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), &w[0], db);
+    // In pieces: older consoles refuse one write of more than about 64 KB.
+    // A piece never ends between the two halves of a surrogate pair.
+    for (size_t i = 0; i < w.size();) {
+        DWORD darab = static_cast<DWORD>(std::min<size_t>(w.size() - i, 8192)), irt = 0;
+        if (i + darab < w.size() && IS_HIGH_SURROGATE(w[i + darab - 1]))
+            darab--;
+        if (!WriteConsoleW(h, w.data() + i, darab, &irt, nullptr) || irt == 0) {
+            errno = EIO;
+            return -1;
+        }
+        i += irt;
+    }
+    return 1;
+}
+
+int konzolfolyamatok() {
+    DWORD folyamatok[2];
+    return static_cast<int>(GetConsoleProcessList(folyamatok, 2));
+}
+
+long long pontosora() {
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return t.QuadPart;
+}
+
+long long pontosorafrekvencia() {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f.QuadPart;
+}
+
 #else
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #ifdef __linux__
 #include <sched.h>
@@ -64,5 +186,21 @@ std::string processzornev() {
 bool hibakimenetterminal() { return isatty(STDERR_FILENO); }
 
 bool kimenetnyitva() { return fcntl(STDOUT_FILENO, F_GETFD) != -1; }
+
+bool bemenetterminal() { return isatty(STDIN_FILENO); }
+
+void bajtonkent(std::FILE *) {}
+
+int konzolra(std::FILE *, const std::string &) { return 0; }
+
+int konzolfolyamatok() { return 0; }
+
+long long pontosora() {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+long long pontosorafrekvencia() { return 1000000000; }
 
 #endif

@@ -1,10 +1,12 @@
 // What the measuring core needs of the operating system, and nothing else:
 // standard input at its end while a routine waits for a key, one processor
 // core for the whole measurement, whether a stream goes to a person, and
-// whether standard output is open at all. The rest of the core is standard
-// C++; a port fills in rendszer.cpp alone.
+// whether standard output is open at all; on Windows also the console's own
+// way of writing text, and whether the tool has its console to itself. The
+// rest of the core is standard C++; a port fills in rendszer.cpp alone.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 // Standard input at its end, so that every wait for a key ends at once;
@@ -30,3 +32,30 @@ bool hibakimenetterminal();
 // Whether standard output is open. A tool started with it closed must not
 // let a file it opens take its place and receive what it prints.
 bool kimenetnyitva();
+
+// Whether standard input is a terminal (a console), where a person can
+// press Enter.
+bool bemenetterminal();
+
+// The stream as bytes, unchanged: on Windows no \n turns into \r\n, so that
+// a file gets the same bytes as on Linux. Elsewhere nothing to do.
+void bajtonkent(std::FILE *f);
+
+// Writes UTF-8 text to the console the stream f shows in, as the console's
+// own characters: a Windows console shows bytes in its code page (852 on a
+// Hungarian Windows), so the text goes to it as UTF-16. Gives 1 when
+// written, -1 with errno set when the console refused it, and 0 when f goes
+// to no such console (a file, a pipe, and everywhere but Windows, where a
+// terminal takes the UTF-8 bytes as they are): the caller writes the bytes.
+int konzolra(std::FILE *f, const std::string &s);
+
+// How many processes share this one's console: 1 when the console was made
+// for it alone and closes with it, as when it was started by double-click;
+// 0 where there is no console or no such count (everywhere but Windows).
+int konzolfolyamatok();
+
+// The finest clock the system has, where the C library's clock() is too
+// coarse for a short sort (Windows): its reading, and its ticks per second.
+// QueryPerformanceCounter on Windows, CLOCK_MONOTONIC elsewhere.
+long long pontosora();
+long long pontosorafrekvencia();

@@ -38,7 +38,7 @@ echo "all 6 sorts x 4 shapes x 3 sizes measured and fitted, the counts' classes 
 
 # Every tool times the same code at the same place within a page (bench/ido.cpp says why).
 helyek() {
-  nm "$1" | grep -E ' [Tt] _Z(14egyszerucseres|19minimumkivalsztasos|7buborek|15javitottbuborek|13beilleszteses|21javitottbeilleszteses)v$' \
+  nm "$1" | grep -E ' [Tt] _ZN7program(14egyszerucseres|19minimumkivalsztasos|7buborek|15javitottbuborek|13beilleszteses|21javitottbeilleszteses)Ev$' \
     | while read -r cim _ nev; do echo "$nev $((16#$cim % 4096))"; done | sort
 }
 if command -v nm >/dev/null; then

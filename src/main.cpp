@@ -16,7 +16,8 @@
 // á E1, é E9, í ED, ö F6, ő F5, ű FB.
 //
 // Tests and tools compile this file into their own program with
-// RENDEZESEK_BEAGYAZVA defined, which leaves out main. A tool that counts
+// RENDEZESEK_BEAGYAZVA defined, which leaves out main (and on Windows the
+// command interpreter's screen clearing and wait). A tool that counts
 // what the sorts do may also give the arrays an element type of its own,
 // RENDEZESEK_ELEM, that behaves as an int; the program itself uses int.
 
@@ -273,12 +274,19 @@ void javitottbeilleszteses() {
 
 // ----------------------------------------------- terminal handling ----
 
-#ifdef _WIN32
+#if defined(_WIN32) && !defined(RENDEZESEK_BEAGYAZVA)
 
 // The Windows console has the command interpreter for both jobs; its own
 // "pause" prints its prompt and ends the line after the key.
 void kepernyotorles() { system("cls"); }
 void billentyuvaras() { system("pause"); }
+
+#elif defined(_WIN32)
+
+// Built into a tool, the routines run hundreds of times with their screens
+// silenced: no command interpreter is started for any of them.
+void kepernyotorles() {}
+void billentyuvaras() {}
 
 #else
 

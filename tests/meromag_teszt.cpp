@@ -2,10 +2,12 @@
 // samples come to (figure, median, bound), which sorts the measurement tells
 // apart and how they rank, the classes a series fits, how figures are
 // written (table and both CSV forms), what the tools print from fixed
-// results, and how options are read. No clock runs here.
+// results, how options are read, and when a tool waits at its end. No clock
+// runs here.
 #include "ido.h"
 #include "jelentes.h"
 #include "kapcsolok.h"
+#include "kiiras.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +329,44 @@ TEST(Jelentes, ComparisonTableRanksWithTiesAndShowsRatiosAndBounds) {
     EXPECT_NE(t.find("A < jel"), std::string::npos) << t;
 }
 
+// The clock as the table names it: the stopwatch's own clock on Linux, the
+// performance counter on Windows, each with the step it was seen to make.
+TEST(Jelentes, TheClockIsNamedWithWhatItCountsAndItsMeasuredStep) {
+    struct Eset {
+        Ora ora;
+        const char *sor;
+    };
+    const Eset esetek[] = {
+        {{"clock()", true, 1.0},
+         "\xC3\x93ra: clock() (processzorid\xC5\x91), m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se 1,0 \xC2\xB5s\n"},
+        {{"QueryPerformanceCounter", false, 0.1},
+         "\xC3\x93ra: QueryPerformanceCounter (eltelt id\xC5\x91), m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se 0,10 \xC2\xB5s\n"},
+        {{"clock()", false, 15625},
+         "\xC3\x93ra: clock() (eltelt id\xC5\x91), m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se 15625 \xC2\xB5s\n"},
+        {{}, ""}, // not known: nothing said
+    };
+    for (const Eset &e : esetek)
+        EXPECT_EQ(orasor(e.ora), e.sor);
+}
+
+// Under the processor line; a clock of the time passed is called so where
+// the note says what one time is.
+TEST(Jelentes, ComparisonTableSaysWhichClockTookTheTimes) {
+    Osszevetes o = osszevetes();
+    o.ora = {"QueryPerformanceCounter", false, 0.1};
+    std::string t = osszevetestablazat(o);
+    EXPECT_EQ(
+        tablazatsorok(t)[2],
+        "\xC3\x93ra: QueryPerformanceCounter (eltelt id\xC5\x91), m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se 0,10 \xC2\xB5s");
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    EXPECT_NE(t.find("Id\xC5\x91: egy rendez\xC3\xA9s ideje (eltelt id\xC5\x91, nem processzorid\xC5\x91),"),
+              std::string::npos)
+        << t;
+    o.ora = {"clock()", true, 1.0};
+    t = osszevetestablazat(o);
+    EXPECT_NE(t.find("\nId\xC5\x91: egy rendez\xC3\xA9s processzorideje,"), std::string::npos) << t;
+}
+
 TEST(Jelentes, ComparisonTableSaysWhenTheTimesSortedOneDataSetOverAndOver) {
     Osszevetes o = osszevetes();
     o.adatsorok = 1;
@@ -374,6 +414,15 @@ TEST(Jelentes, ClassesAreFittedAndAgreeFromThreeSizesOn) {
         << s;
     EXPECT_NE(s.find("+0,0012 \xC2\xB5s n = 250 elemn\xC3\xA9l, \xE2\x88\x92"
                      "0,0034 \xC2\xB5s n = 1000"),
+              std::string::npos)
+        << s;
+}
+
+TEST(Jelentes, SummaryNamesTheClockUnderTheProcessor) {
+    const std::vector<Meresipont> p = meresipontok({250, 500, 1000});
+    const std::string s = osszefoglalo(p, {}, "Proba CPU", {"clock()", true, 1.0});
+    EXPECT_NE(s.find("\nProcesszor: Proba CPU, processzormag: 0\n\xC3\x93ra: clock() (processzorid\xC5\x91), "
+                     "m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se 1,0 \xC2\xB5s\n"),
               std::string::npos)
         << s;
 }
@@ -512,6 +561,29 @@ TEST(Kapcsolok, HelpListsEveryOptionAndItself) {
     EXPECT_NE(s.find("  --elemszam N"), std::string::npos) << s;
     EXPECT_NE(s.find("  --csv"), std::string::npos) << s;
     EXPECT_NE(s.find("  --help"), std::string::npos) << s;
+}
+
+// ---------------------------------------------------- the tool's end ----
+
+// A tool waits for Enter at its end only where its window would vanish with
+// it: alone on a console made for it (a double-click on Windows), with a
+// person able to see the prompt and press Enter there.
+TEST(Befejezes, WaitsForEnterOnlyAloneOnItsOwnConsole) {
+    struct Eset {
+        int folyamatok;
+        bool bemenet, hibakimenet, var;
+        const char *mikor;
+    };
+    const Eset esetek[] = {
+        {1, true, true, true, "double-click: the console is its own"},
+        {2, true, true, false, "from cmd, which shares the console and stays"},
+        {3, true, true, false, "from a batch file under cmd"},
+        {0, true, true, false, "no console count: Linux, or no console at all"},
+        {1, false, true, false, "standard input redirected: nobody can press Enter"},
+        {1, true, false, false, "standard error redirected: nobody sees the prompt"},
+    };
+    for (const Eset &e : esetek)
+        EXPECT_EQ(vegenvar(e.folyamatok, e.bemenet, e.hibakimenet), e.var) << e.mikor;
 }
 
 } // namespace

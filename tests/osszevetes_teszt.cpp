@@ -337,6 +337,10 @@ TEST(Osszevetes, TableSaysWhatTheTimesWereTakenOn) {
     EXPECT_NE(egysorban.find("(magok: 5 \xE2\x80\xA6 44)"), std::string::npos) << e.ki;
     EXPECT_NE(egysorban.find("a mag 5 adatsor\xC3\xA1ra"), std::string::npos) << e.ki;
     EXPECT_NE(e.ki.find("Holtverseny"), std::string::npos) << e.ki;
+    // The program's own clock, with the step it was seen to make.
+    EXPECT_NE(e.ki.find("\n\xC3\x93ra: clock() (processzorid\xC5\x91), m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se "),
+              std::string::npos)
+        << e.ki;
 }
 
 // --adatsorok chooses how many data sets the calls take in turn; the rows

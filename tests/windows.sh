@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds the program for 32- and 64-bit Windows and runs the 64-bit one under Wine, checking its seven screens byte for byte.
+# Cross-builds the program and the tools for 32- and 64-bit Windows, checks their ZIPs, and runs the 64-bit program under Wine, checking its seven screens byte for byte.
 set -euo pipefail
 source_dir=$1 work_dir=$2
 export LC_ALL=C
@@ -7,12 +7,12 @@ export LC_ALL=C
 # A developer without the cross compilers or Wine gets a skip (77); CI never does.
 wine=/usr/lib/wine/wine64
 missing=""
-for tool in i686-w64-mingw32-g++ x86_64-w64-mingw32-g++; do
+for tool in i686-w64-mingw32-g++ x86_64-w64-mingw32-g++ pandoc; do
   command -v "$tool" >/dev/null || missing+=" $tool"
 done
 [ -x "$wine" ] || missing+=" $wine"
 if [ -n "$missing" ]; then
-  echo "missing:$missing (apt-get install g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64)"
+  echo "missing:$missing (apt-get install g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64 pandoc)"
   if [ "${CI:-}" = true ]; then exit 1; fi
   echo "skipping the Windows build"
   exit 77
@@ -23,14 +23,34 @@ for arch in i686 x86_64; do
     -DCMAKE_CXX_FLAGS=-Werror >/dev/null
   cmake --build "$work_dir/$arch" --parallel 2
   # Statically linked: nothing but what every Windows has.
-  dlls=$("$arch-w64-mingw32-objdump" -p "$work_dir/$arch/rendezesek.exe" | awk '/DLL Name/ {print $3}' | sort | tr '\n' ' ')
-  [ "$dlls" = "KERNEL32.dll msvcrt.dll " ] || { echo "$arch: unexpected DLLs: $dlls"; exit 1; }
+  for exe in rendezesek.exe bench/osszevetes.exe bench/muveletek.exe bench/lepesek.exe bench/meres.exe; do
+    dlls=$("$arch-w64-mingw32-objdump" -p "$work_dir/$arch/$exe" | awk '/DLL Name/ {print $3}' | sort | tr '\n' ' ')
+    [ "$dlls" = "KERNEL32.dll msvcrt.dll " ] || { echo "$arch: $exe uses unexpected DLLs: $dlls"; exit 1; }
+  done
+  # The ZIP: the program, the tools, the licence and the guide as a page.
+  rm -f "$work_dir/$arch"/rendezesek-*-win*.zip
   (cd "$work_dir/$arch" && cpack >/dev/null && ls rendezesek-*-win*.zip)
+  zip=$(echo "$work_dir/$arch"/rendezesek-*-win*.zip)
+  content=$(cd "$work_dir/$arch" && cmake -E tar tf "$zip" | sed 's|^[^/]*/||' | grep -v '/$' | sort | tr '\n' ' ')
+  expected="LICENSE bin/lepesek.exe bin/meres.exe bin/muveletek.exe bin/osszevetes.exe bin/rendezesek.exe utmutato.html "
+  [ "$content" = "$expected" ] || { echo "$arch: the ZIP holds $content"; exit 1; }
 done
+# The guide's page: Hungarian, UTF-8 and saying so, the Markdown's tables
+# as tables.
+page="$work_dir/x86_64/utmutato.html"
+grep -q '<meta charset="utf-8" />' "$page" || { echo "the guide's page does not say it is UTF-8"; exit 1; }
+grep -q 'lang="hu"' "$page" || { echo "the guide's page does not say it is Hungarian"; exit 1; }
+grep -q $'\xC3\xA9' "$page" || { echo "the guide's page lacks its accented letters in UTF-8"; exit 1; }
+if grep -q '^|' "$source_dir/docs/utmutato.md"; then
+  grep -q '<table' "$page" || { echo "the guide's tables are not tables in its page"; exit 1; }
+fi
+echo "ZIPs: program, tools, LICENSE and the guide's page; every .exe needs only KERNEL32.dll and msvcrt.dll"
 file_head() { od -An -tx1 -j "$(($(od -An -tu4 -j60 -N4 "$1") + 4))" -N2 "$1" | tr -d ' '; }
-[ "$(file_head "$work_dir/i686/rendezesek.exe")" = 4c01 ] || { echo "i686 build is not 32-bit x86"; exit 1; }
-[ "$(file_head "$work_dir/x86_64/rendezesek.exe")" = 6486 ] || { echo "x86_64 build is not x86-64"; exit 1; }
-echo "built: 32-bit and 64-bit rendezesek.exe (this kernel runs no 32-bit code, so only the 64-bit one runs below)"
+for exe in rendezesek.exe bench/osszevetes.exe bench/muveletek.exe bench/lepesek.exe bench/meres.exe; do
+  [ "$(file_head "$work_dir/i686/$exe")" = 4c01 ] || { echo "i686 $exe is not 32-bit x86"; exit 1; }
+  [ "$(file_head "$work_dir/x86_64/$exe")" = 6486 ] || { echo "x86_64 $exe is not x86-64"; exit 1; }
+done
+echo "built: 32-bit and 64-bit .exe files (this kernel runs no 32-bit code, so only 64-bit ones run under Wine)"
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
