@@ -21,7 +21,7 @@
 
 namespace {
 
-const char program[] = "kiserlet";
+const char eszkoz[] = "kiserlet";
 
 const std::vector<Kapcsolo> kapcsolok = {
     {"--elemszam", "N,...", "az elemsz\xC3\xA1m",
@@ -77,7 +77,7 @@ int main(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
     if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
-        return hibauzenet(program, hiba);
+        return hibauzenet(eszkoz, hiba);
     std::vector<int> meretek = {5000};
     unsigned mag = 1;
     Modszer modszer;
@@ -95,7 +95,7 @@ int main(int argc, char **argv) {
         else if (m.nev == "--csv")
             csvfajl = m.ertek;
         else if (m.nev == "--egyszer" && !(egyszer = valtozat(m.ertek)))
-            return hibauzenet(program, "ismeretlen v\xC3\xA1ltozat: " + idezve(m.ertek) +
+            return hibauzenet(eszkoz, "ismeretlen v\xC3\xA1ltozat: " + idezve(m.ertek) +
                                            " (a --valtozatok ki\xC3\xADrja a neveket)");
         else if (m.nev == "--elemszam")
             jo = egeszlista(k, m.ertek, 2, legtobbelem, meretek, hiba);
@@ -104,18 +104,18 @@ int main(int argc, char **argv) {
         else if (m.nev == "--ismetles" && (jo = egesz(k, m.ertek, 1, 100, v, hiba)))
             modszer.ismetles = static_cast<int>(v);
         if (!jo)
-            return hibauzenet(program, hiba);
+            return hibauzenet(eszkoz, hiba);
     }
-    if (!kimenetvan(program))
+    if (!kimenetvan(eszkoz))
         return kiirasihiba;
     Kimenet ki;
     if (segitseg || lista) {
         if (segitseg)
-            ki.ir(sugo(program, leiras, kapcsolok, megjegyzes().c_str()));
+            ki.ir(sugo(eszkoz, leiras, kapcsolok, megjegyzes().c_str()));
         else
             for (const Valtozat &v : valtozatok)
                 ki.ir(std::string(v.nev) + "\n");
-        return ki.lezar(program) ? 0 : kiirasihiba;
+        return ki.lezar(eszkoz) ? 0 : kiirasihiba;
     }
     if (egyszer) {
         adat(egyszer->alak, meretek.front(), mag);
@@ -124,10 +124,10 @@ int main(int argc, char **argv) {
             egyszer->rutin();
         }
         ki.ir(ertekesen(static_cast<double>(elteltido) * 1e6 / CLOCKS_PER_SEC, 5, '.') + "\n");
-        return ki.lezar(program) ? 0 : kiirasihiba;
+        return ki.lezar(eszkoz) ? 0 : kiirasihiba;
     }
     Kimenet csvki;
-    if (!csvfajl.empty() && !csvki.megnyit(program, csvfajl))
+    if (!csvfajl.empty() && !csvki.megnyit(eszkoz, csvfajl))
         return kiirasihiba;
 
     std::vector<Pont> pontok;
@@ -161,6 +161,6 @@ int main(int argc, char **argv) {
         }
 
     ki.ir(kiserlettablazat(k));
-    const bool csvjo = csvfajl.empty() || (csvki.ir(kiserletcsv(k, Forma::sima)), csvki.lezar(program));
-    return ki.lezar(program) && csvjo ? 0 : kiirasihiba;
+    const bool csvjo = csvfajl.empty() || (csvki.ir(kiserletcsv(k, Forma::sima)), csvki.lezar(eszkoz));
+    return ki.lezar(eszkoz) && csvjo ? 0 : kiirasihiba;
 }

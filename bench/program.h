@@ -8,6 +8,8 @@
 
 #include <ctime>
 
+// The measuring core compiles them in a namespace of their own (ido.cpp).
+namespace program {
 extern int s[];           // the source array: the data, which a sort of the program restores r from
 extern int r[];           // the working array, positions 1 .. elemszam
 extern int elemszam;      // elements in use
@@ -20,3 +22,15 @@ void oraall();
 RENDEZESEK_RUTINOK(RENDEZESEK_DEKLARACIO)
 RENDEZESEK_FELTOLTESEK(RENDEZESEK_DEKLARACIO)
 #undef RENDEZESEK_DEKLARACIO
+} // namespace program
+
+using program::elemszam;
+using program::elteltido;
+using program::oraall;
+using program::oraindul;
+using program::r;
+using program::s;
+#define RENDEZESEK_HASZNALAT(f) using program::f;
+RENDEZESEK_RUTINOK(RENDEZESEK_HASZNALAT)
+RENDEZESEK_FELTOLTESEK(RENDEZESEK_HASZNALAT)
+#undef RENDEZESEK_HASZNALAT
