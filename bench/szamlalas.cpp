@@ -85,6 +85,10 @@ class Elem {
     OSSZEHASONLITAS(!=)
 #undef OSSZEHASONLITAS
 
+    // The value itself, neither a move nor a comparison: for reading the
+    // data out after a fill.
+    int ertek() const { return v; }
+
   private:
     int v;
 };
@@ -191,4 +195,19 @@ Muveletek szamlal(int rendezes, int alak, int n, unsigned mag, int adatsorok) {
         osszes.mozgatas += m.mozgatas;
     }
     return osszes;
+}
+
+std::vector<int> feltoltott(int alak, int n, unsigned mag) {
+    ellenoriz(0, n);
+    if (alak < 0 || alak >= alakszam)
+        throw std::out_of_range("no such input shape");
+    Vegpont vegpont;
+    Csend csend(&vegpont);
+    szamlalo::elemszam = n;
+    srand(mag);
+    futtat(feltoltesek[alak], false, nullptr);
+    std::vector<int> adatok;
+    for (int i = 1; i <= n; i++)
+        adatok.push_back(szamlalo::s[i].ertek());
+    return adatok;
 }

@@ -66,3 +66,7 @@ Muveletek szamlal(int rendezes, int alak, int n, unsigned mag);
 
 // Their sum over the data of seeds mag, mag + 1, ..., mag + adatsorok - 1.
 Muveletek szamlal(int rendezes, int alak, int n, unsigned mag, int adatsorok);
+
+// The data themselves: the n values the fill of shape `alak` makes right
+// after srand(mag), for a tool that shows them or sorts them step by step.
+std::vector<int> feltoltott(int alak, int n, unsigned mag);

@@ -52,6 +52,7 @@ const Eszkoz eszkozok[] = {
     {"osszevetes", OSSZEVETES_PROGRAM, {"--elemszam", "20", "--ismetles", "1", "--mintaido", "0.5"}},
     {"meres", MERES_PROGRAM, {"--meretek", "5,10,20", "--ismetles", "1", "--mintaido", "0.2"}},
     {"muveletek", MUVELETEK_PROGRAM, {}},
+    {"lepesek", LEPESEK_PROGRAM, {"--elemszam", "20", "--lepesenkent"}},
 };
 
 class Eszkozok : public testing::TestWithParam<Eszkoz> {};

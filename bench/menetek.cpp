@@ -1,0 +1,447 @@
+// A sort at work, step by step and pass by pass (menetek.h). This file is
+// UTF-8, and its Hungarian texts go out as they stand.
+//
+// Layout: recording; the passes and their replay; helpers for aligned text;
+// the pass table; the step list; the CSV; reading the values and names
+// users type.
+#include "menetek.h"
+
+#include "kapcsolok.h"
+
+#include <algorithm>
+#include <climits>
+
+// ---------------------------------------------------------- recording ----
+
+namespace {
+
+// Keeps every operation it is told of.
+class Felvevo : public Figyelo {
+  public:
+    void osszehasonlitas(const Osszehasonlitas &o) override { lepesek.push_back({true, o, {}}); }
+    void mozgatas(const Mozgatas &m) override { lepesek.push_back({false, {}, m}); }
+    std::vector<Lepes> lepesek;
+};
+
+} // namespace
+
+Lefutas lefuttat(int rendezes, const std::vector<int> &adatok) {
+    Felvevo felvevo;
+    szamlal(rendezes, adatok, &felvevo);
+    Lefutas f;
+    f.rendezes = rendezes;
+    f.adatok = adatok;
+    f.lepesek = std::move(felvevo.lepesek);
+    f.menet = menetszamok(rendezes, static_cast<int>(adatok.size()), f.lepesek);
+    return f;
+}
+
+// --------------------------------------------------------- the passes ----
+
+namespace {
+
+enum { egyszerucseres, minimumkivalsztasos, buborek, javitottbuborek, beilleszteses, javitottbeilleszteses };
+
+// The array while a run is replayed: r[1..n] and the saved value.
+struct Allapot {
+    std::vector<int> tomb; // r[1..n] at index 0 .. n - 1
+    int felretettertek = 0;
+    bool felretettvolt = false; // whether anything was saved yet
+
+    void mozgat(const Mozgatas &m) {
+        if (m.hova == felretett) {
+            felretettertek = m.ertek;
+            felretettvolt = true;
+        } else {
+            tomb.at(static_cast<size_t>(m.hova - 1)) = m.ertek;
+        }
+    }
+};
+
+} // namespace
+
+std::vector<int> menetszamok(int rendezes, int n, const std::vector<Lepes> &lepesek) {
+    std::vector<int> menet(lepesek.size());
+    int aktualis = 0;         // the pass of the step before
+    long long hasonlitva = 0; // comparisons so far (simple exchange, bubble)
+    long long hatar = 0;      // the comparison that opens the next pass there
+    int teteje = 0;           // the highest position an insertion pass has reached
+    for (size_t i = 0; i < lepesek.size(); i++) {
+        const Lepes &l = lepesek[i];
+        bool uj = false;
+        switch (rendezes) {
+        case egyszerucseres:
+        case buborek:
+            if (l.osszehasonlitas) {
+                uj = hasonlitva == hatar;
+                if (uj)
+                    hatar += n - (aktualis + 1);
+                hasonlitva++;
+            }
+            break;
+        case minimumkivalsztasos:
+            uj = l.osszehasonlitas && (i == 0 || !lepesek[i - 1].osszehasonlitas);
+            break;
+        case javitottbuborek:
+            uj = l.osszehasonlitas && l.o.hely_a == 1 && l.o.hely_b == 2;
+            break;
+        case beilleszteses:
+            uj = l.osszehasonlitas && l.o.hely_b == l.o.hely_a + 1 && l.o.hely_b > teteje;
+            if (uj)
+                teteje = l.o.hely_b;
+            break;
+        case javitottbeilleszteses:
+            uj = !l.osszehasonlitas && l.m.hova == felretett;
+            break;
+        }
+        if (uj || aktualis == 0)
+            aktualis++;
+        menet[i] = aktualis;
+    }
+    return menet;
+}
+
+const char *menetleiras(int rendezes) {
+    static const char *const leirasok[rendezesszam] = {
+        "a k. menet a k. helyen álló elemet sorra összehasonlítja a mögötte állókkal (n − k összehasonlítás), és "
+        "kicseréli azzal, amelyik kisebb nála; a menet végén a k. helyen a végleges elem áll.",
+        "a k. menet megkeresi a legkisebb elemet a k. helytől a tömb végéig (n − k összehasonlítás), majd egy "
+        "cserével a k. helyre teszi, akkor is, ha már ott áll (3 mozgatás).",
+        "a k. menet az első n − k + 1 elem szomszédos párjait hasonlítja össze balról jobbra (n − k "
+        "összehasonlítás), és kicseréli a párt, ha a bal oldali nagyobb; a menet végén a legnagyobb közülük a "
+        "helyére, az (n − k + 1). helyre ér.",
+        "egy menet a szomszédos párokat hasonlítja össze az 1. és 2. helytől az előző menet utolsó cseréjéig (az "
+        "első menetben a tömb végéig), és kicseréli a párt, ha a bal oldali nagyobb; az utolsó csere mögött "
+        "minden a helyén van. Az a menet, amelyben nincs csere, az utolsó.",
+        "a k. menet a (k + 1). helyen álló elemet szomszédos cserékkel addig viszi balra, amíg a bal szomszédja "
+        "nem nagyobb nála; a k. és (k + 1). hely összehasonlításával kezdődik. Utána az első k + 1 elem "
+        "rendezett.",
+        "a k. menet félreteszi a (k + 1). helyen álló elemet (r[k + 1] → y), a nála nagyobbakat eggyel jobbra "
+        "tolja, és a keletkezett résbe teszi; a félretevéssel kezdődik. Utána az első k + 1 elem rendezett.",
+    };
+    return leirasok[rendezes];
+}
+
+std::vector<Menet> menetek(const Lefutas &f) {
+    std::vector<Menet> ki;
+    Allapot a{f.adatok};
+    for (size_t i = 0; i < f.lepesek.size(); i++) {
+        while (static_cast<int>(ki.size()) < f.menet[i]) {
+            if (!ki.empty())
+                ki.back().tomb = a.tomb;
+            ki.push_back({{}, std::vector<bool>(f.adatok.size()), 0, 0});
+        }
+        const Lepes &l = f.lepesek[i];
+        if (l.osszehasonlitas) {
+            ki.back().osszehasonlitas++;
+            continue;
+        }
+        ki.back().mozgatas++;
+        a.mozgat(l.m);
+        if (l.m.hova != felretett)
+            ki.back().mozgatott.at(static_cast<size_t>(l.m.hova - 1)) = true;
+    }
+    if (!ki.empty())
+        ki.back().tomb = a.tomb;
+    return ki;
+}
+
+// ------------------------------------------------------- aligned text ----
+
+namespace {
+
+std::string jobbra(const std::string &s, size_t szeles) {
+    return std::string(szeles > szelesseg(s) ? szeles - szelesseg(s) : 0, ' ') + s;
+}
+
+std::string mindcsere(std::string s, const std::string &mit, const std::string &mire) {
+    for (size_t i = s.find(mit); i != std::string::npos; i = s.find(mit, i + mire.size()))
+        s.replace(i, mit.size(), mire);
+    return s;
+}
+
+// A paragraph after `eleje`, in lines of at most `szeles` characters, the
+// later ones indented as far as `eleje` reaches. A formula such as
+// n − k + 1 stays on one line: its spaces are no-break ones while the
+// paragraph is broken.
+std::string bekezdes(const std::string &eleje, const std::string &szoveg, size_t szeles) {
+    const std::string kotott = "\xC2\xA0"; // U+00A0, no break
+    std::string egyben = szoveg;
+    for (const char *jel : {"−", "+"})
+        egyben = mindcsere(egyben, std::string(" ") + jel + " ", kotott + jel + kotott);
+    const std::string sorok = tordelve(egyben, szeles - szelesseg(eleje) - 1);
+    std::string ki;
+    for (size_t i = 0; i < sorok.size();) {
+        const size_t vege = sorok.find('\n', i);
+        ki += (i ? std::string(szelesseg(eleje), ' ') : eleje) + " " + sorok.substr(i, vege - i + 1);
+        i = vege + 1;
+    }
+    return mindcsere(ki, kotott, " ");
+}
+
+// The width of a value in its cell: the widest value, or a position
+// number, which may reach into the cell's left bracket column.
+size_t cellaszelesseg(const std::vector<int> &adatok) {
+    size_t w = szelesseg(std::to_string(adatok.size()));
+    w = w > 1 ? w - 1 : 1;
+    for (int v : adatok)
+        w = std::max(w, szelesseg(std::to_string(v)));
+    return w;
+}
+
+// One value in its cell: [v] where a move wrote it, v between spaces
+// otherwise, so that the mark survives copying as plain text.
+std::string cella(const std::string &ertek, size_t w, bool jelolt) {
+    return (jelolt ? "[" : " ") + jobbra(ertek, w) + (jelolt ? "]" : " ");
+}
+
+// The array as one table cell, its values in cells of equal width.
+std::string tombsor(const std::vector<int> &tomb, size_t w, const std::vector<bool> &jelolt) {
+    std::string ki;
+    for (size_t i = 0; i < tomb.size(); i++)
+        ki += (i ? " " : "") + cella(std::to_string(tomb[i]), w, !jelolt.empty() && jelolt[i]);
+    return ki;
+}
+
+// The positions 1 .. n over the array's cells, each number's last digit
+// above its values' last.
+std::string helysor(size_t n, size_t w) {
+    std::string ki;
+    for (size_t i = 1; i <= n; i++)
+        ki += (i > 1 ? " " : "") + jobbra(std::to_string(i), w + 1) + " ";
+    return ki;
+}
+
+std::string felsorolas(const std::vector<int> &v) {
+    std::string ki;
+    for (size_t i = 0; i < v.size(); i++)
+        ki += (i ? " " : "") + std::to_string(v[i]);
+    return ki;
+}
+
+const size_t sorhossz = 78; // where the descriptions break
+
+// The title and what a pass is; with no pass, what the input is instead.
+std::string fejlec(const Lefutas &f) {
+    const std::string cim = std::string(rendezescimek[f.rendezes]) + ", " + std::to_string(f.adatok.size()) + " elem";
+    if (f.adatok.size() >= 2)
+        return cim + "\n" + bekezdes("Menet:", menetleiras(f.rendezes), sorhossz);
+    return cim + (f.adatok.empty() ? "" : ": " + felsorolas(f.adatok)) + "\n" +
+           "Egy menet sincs: " + (f.adatok.empty() ? "üres tömbön" : "egyetlen elemen") +
+           " nincs mit rendezni, nincs egyetlen összehasonlítás vagy mozgatás sem.\n";
+}
+
+const char osszehasonlitasszo[] = "összehasonlítás";
+const char mozgatasszo[] = "mozgatás";
+
+} // namespace
+
+std::string menetleirasok() {
+    std::string ki;
+    for (int k = 0; k < rendezesszam; k++)
+        ki += "  " + std::string(rendezescimek[k]) + ":\n" + bekezdes("   ", menetleiras(k), sorhossz);
+    return ki;
+}
+
+// ---------------------------------------------------------- the table ----
+
+std::string menettablazat(const Lefutas &f) {
+    std::string ki = fejlec(f);
+    if (f.adatok.size() < 2)
+        return ki;
+    const std::vector<Menet> m = menetek(f);
+    const size_t w = cellaszelesseg(f.adatok);
+    std::vector<std::vector<std::string>> sorok = {
+        {"menet", helysor(f.adatok.size(), w), osszehasonlitasszo, mozgatasszo},
+        {"kezdet", tombsor(f.adatok, w, {})},
+    };
+    long long o = 0, mo = 0;
+    for (size_t k = 0; k < m.size(); k++) {
+        sorok.push_back({std::to_string(k + 1) + ".", tombsor(m[k].tomb, w, m[k].mozgatott),
+                         std::to_string(m[k].osszehasonlitas), std::to_string(m[k].mozgatas)});
+        o += m[k].osszehasonlitas;
+        mo += m[k].mozgatas;
+    }
+    sorok.push_back({"összesen", "", std::to_string(o), std::to_string(mo)});
+    return ki + "\n" + tablazat(sorok, {false, false, true, true}) +
+           "[ ]: a tömb azon helyei, ahová a menetben mozgatás írt.\n";
+}
+
+// ------------------------------------------------------ the step list ----
+
+std::string helynev(int rendezes, int hely) {
+    return hely == felretett ? felretettnev(rendezes) : "r[" + std::to_string(hely) + "]";
+}
+
+std::string lepeslista(const Lefutas &f) {
+    std::string ki = fejlec(f);
+    if (f.lepesek.empty())
+        return ki;
+    // A step's columns: number, kind, places, values, then the result of a
+    // comparison or the array after a move. The first row, the input, puts
+    // its label where the numbers go, so that they stand indented under
+    // their pass.
+    const size_t w = cellaszelesseg(f.adatok);
+    const std::string felretettszo = felretettnev(f.rendezes);
+    std::vector<std::vector<std::string>> sorok = {{"kezdet", "", "", "", tombsor(f.adatok, w, {})}};
+    Allapot a{f.adatok};
+    long long o = 0;
+    for (size_t i = 0; i < f.lepesek.size(); i++) {
+        const Lepes &l = f.lepesek[i];
+        const std::string szam = std::to_string(i + 1) + ".";
+        if (l.osszehasonlitas) {
+            o++;
+            sorok.push_back({szam, osszehasonlitasszo,
+                             helynev(f.rendezes, l.o.hely_a) + " " + l.o.jel + " " + helynev(f.rendezes, l.o.hely_b),
+                             std::to_string(l.o.ertek_a) + " " + l.o.jel + " " + std::to_string(l.o.ertek_b),
+                             l.o.eredmeny ? "igaz" : "hamis"});
+            continue;
+        }
+        a.mozgat(l.m);
+        std::vector<bool> jelolt(f.adatok.size());
+        if (l.m.hova != felretett)
+            jelolt.at(static_cast<size_t>(l.m.hova - 1)) = true;
+        sorok.push_back({szam, mozgatasszo, helynev(f.rendezes, l.m.honnan) + " → " + helynev(f.rendezes, l.m.hova),
+                         std::to_string(l.m.ertek),
+                         tombsor(a.tomb, w, jelolt) + "   " + felretettszo + " = " +
+                             cella(std::to_string(a.felretettertek), w, l.m.hova == felretett)});
+    }
+    const std::string tabla = tablazat(sorok, {true, false, false, false, false});
+    size_t eleje = tabla.find('\n') + 1;
+    ki += "\n" + tabla.substr(0, eleje);
+    for (size_t i = 0; i < f.lepesek.size(); i++) {
+        if (i == 0 || f.menet[i] != f.menet[i - 1])
+            ki += std::to_string(f.menet[i]) + ". menet\n";
+        const size_t vege = tabla.find('\n', eleje) + 1;
+        ki += tabla.substr(eleje, vege - eleje);
+        eleje = vege;
+    }
+    const long long mo = static_cast<long long>(f.lepesek.size()) - o;
+    return ki + "Összesen: " + std::to_string(o) + " " + osszehasonlitasszo + ", " + std::to_string(mo) + " " +
+           mozgatasszo + ".\n[ ]: ahová a mozgatás írt.\n";
+}
+
+// ------------------------------------------------------------- the CSV ----
+
+namespace {
+
+std::string csvhely(int rendezes, int hely) {
+    return hely == felretett ? felretettnev(rendezes) : std::to_string(hely);
+}
+
+} // namespace
+
+std::string lepescsv(const std::vector<Lefutas> &futasok, Forma forma) {
+    const bool hu = forma == Forma::magyar;
+    std::vector<std::vector<std::string>> sorok;
+    if (hu)
+        sorok.push_back({"Rendezés", "Sorszám", "Művelet", "Menet", "Bal hely", "Bal érték", "Jel", "Jobb hely",
+                         "Jobb érték", "Eredmény", "Honnan", "Hová", "Érték"});
+    else
+        sorok.push_back({"rendezes", "sorszam", "muvelet", "menet", "bal_hely", "bal_ertek", "jel", "jobb_hely",
+                         "jobb_ertek", "eredmeny", "honnan", "hova", "ertek"});
+    for (const Lefutas &f : futasok)
+        for (size_t i = 0; i < f.lepesek.size(); i++) {
+            const Lepes &l = f.lepesek[i];
+            std::vector<std::string> s = {
+                hu ? rendezescimek[f.rendezes] : rendezesnevek[f.rendezes], std::to_string(i + 1),
+                l.osszehasonlitas ? (hu ? osszehasonlitasszo : "osszehasonlitas") : (hu ? mozgatasszo : "mozgatas"),
+                std::to_string(f.menet[i])};
+            if (l.osszehasonlitas)
+                s.insert(s.end(), {csvhely(f.rendezes, l.o.hely_a), std::to_string(l.o.ertek_a), l.o.jel,
+                                   csvhely(f.rendezes, l.o.hely_b), std::to_string(l.o.ertek_b),
+                                   l.o.eredmeny ? "1" : "0", "", "", ""});
+            else
+                s.insert(s.end(), {"", "", "", "", "", "", csvhely(f.rendezes, l.m.honnan),
+                                   csvhely(f.rendezes, l.m.hova), std::to_string(l.m.ertek)});
+            sorok.push_back(s);
+        }
+    return csv(sorok, forma);
+}
+
+// ------------------------------------------------ what users type ----
+
+bool ertekek(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba) {
+    std::vector<std::string> elemek;
+    for (size_t eleje = 0;;) {
+        const size_t vege = szoveg.find(',', eleje);
+        elemek.push_back(szoveg.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje));
+        if (vege == std::string::npos)
+            break;
+        eleje = vege + 1;
+    }
+    if (elemek.size() > static_cast<size_t>(legtobbertek)) {
+        hiba = std::string(k.megnevezes) + " (" + k.nev + ") legfeljebb " + std::to_string(legtobbertek) +
+               " számból állhatnak, ez " + std::to_string(elemek.size());
+        return false;
+    }
+    std::vector<int> v;
+    for (size_t i = 0; i < elemek.size(); i++) {
+        const std::string &e = elemek[i];
+        const size_t eleje = e.find_first_not_of(" \t");
+        // The item named as the option's own message would name the option.
+        const std::string megnevezes = std::string(k.megnevezes) + " " + std::to_string(i + 1) + ". eleme";
+        const Kapcsolo elem = {k.nev, k.ertek, megnevezes.c_str(), k.sugo};
+        if (eleje == std::string::npos) {
+            hiba = megnevezes + " (" + k.nev + ") üres: " + idezve(szoveg);
+            return false;
+        }
+        long long ertek = 0;
+        if (!egesz(elem, e.substr(eleje, e.find_last_not_of(" \t") + 1 - eleje), INT_MIN, INT_MAX, ertek, hiba))
+            return false;
+        v.push_back(static_cast<int>(ertek));
+    }
+    ide = v;
+    return true;
+}
+
+namespace {
+
+// Lower case, no accent, no space, hyphen or underscore: "Javított
+// buborékos" and "javitott-buborekos" both become "javitottbuborekos".
+std::string egyszerusitve(const std::string &nev) {
+    static const struct {
+        const char *betu;
+        char alap;
+    } ekezetesek[] = {{"á", 'a'}, {"Á", 'a'}, {"é", 'e'}, {"É", 'e'}, {"í", 'i'}, {"Í", 'i'},
+                      {"ó", 'o'}, {"Ó", 'o'}, {"ö", 'o'}, {"Ö", 'o'}, {"ő", 'o'}, {"Ő", 'o'},
+                      {"ú", 'u'}, {"Ú", 'u'}, {"ü", 'u'}, {"Ü", 'u'}, {"ű", 'u'}, {"Ű", 'u'}};
+    std::string ki;
+    for (size_t i = 0; i < nev.size();) {
+        bool ekezetes = false;
+        for (const auto &e : ekezetesek) {
+            const std::string b = e.betu;
+            if (nev.compare(i, b.size(), b) == 0) {
+                ki += e.alap;
+                i += b.size();
+                ekezetes = true;
+                break;
+            }
+        }
+        if (ekezetes)
+            continue;
+        const char c = nev[i++];
+        if (c >= 'A' && c <= 'Z')
+            ki += static_cast<char>(c - 'A' + 'a');
+        else if (c != ' ' && c != '-' && c != '_')
+            ki += c;
+    }
+    return ki;
+}
+
+} // namespace
+
+int rendezeskeres(const std::string &nev) {
+    const std::string keresett = egyszerusitve(nev);
+    for (int k = 0; k < rendezesszam; k++)
+        if (!keresett.empty() && (keresett == rendezesnevek[k] || keresett == egyszerusitve(rendezescimek[k])))
+            return k;
+    return -1;
+}
+
+std::string rendezesnevlista() {
+    std::string ki;
+    for (int k = 0; k < rendezesszam; k++)
+        ki += (k ? ", " : "") + egyszerusitve(rendezescimek[k]);
+    return ki;
+}
