@@ -3,7 +3,8 @@
 // The program fills an array with 5000 pseudo-random integers, lets six
 // elementary in-place sorts each sort an identical copy while a clock()
 // stopwatch runs, and shows each raw clock reading on a screen of its own,
-// waiting for a key between screens: seven screens, then exit status 0.
+// waiting for a key between screens: seven screens, then exit status 0, or
+// 1 when the screens could not be written.
 //
 // Layout, top to bottom: the program-wide data; the stopwatch and the result
 // screen; the test data generators; the six timed sorts; the terminal
@@ -27,6 +28,7 @@
 #ifndef _WIN32
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -71,6 +73,23 @@ void kiirasok(std::string cim) {
     std::cout << cim << std::endl;
     std::cout << "\nEltelt id\xF5:" << elteltido << std::endl;
     billentyuvaras();
+}
+
+// The exit status of a run: 0, or 1 when writing the screens failed (a full
+// disk, standard output closed), which one line on standard error then
+// says. A failed write leaves cout failed, and the run still goes to its
+// end, since no screen depends on the one before; so one look at the end
+// sees any failure, on every platform. A reader that goes away ends the
+// program by SIGPIPE before it gets here, unless SIGPIPE was ignored when
+// it started: then the failed write is reported here like any other. The
+// line is Hungarian without accented letters, so that it reads right in any
+// code page: it goes to a terminal with no luit to convert it.
+int kilepesiallapot() {
+    std::cout.flush();
+    if (std::cout)
+        return 0;
+    std::cerr << "rendezesek: hiba a kimeneten" << std::endl;
+    return 1;
 }
 
 // ------------------------------------------------------- test data ----
@@ -264,9 +283,10 @@ void billentyuvaras() { system("pause"); }
 #else
 
 // Elsewhere there is no "cls" or "pause", so the program does the same by
-// itself: it clears only a terminal, and reads the key straight from
-// standard input, one key press without Enter and without echo when that is
-// a terminal, one byte otherwise; at end of input it goes on at once.
+// itself: it clears only a terminal that can be cleared, and reads the key
+// straight from standard input, one key press without Enter and without
+// echo when that is a terminal, one byte otherwise; at end of input it goes
+// on at once.
 
 // Everything below but the two routines kiirasok calls is the terminal
 // layer's own, with internal linkage.
@@ -303,8 +323,16 @@ static const int utf8helyettesito = 0xed;      // the lead of U+D000..U+DFFF, wh
 static const int utf8helyettesitoalatt = 0x9f; // after ED up to 9F: from A0 on come the surrogates U+D800..
 static const int utf8utolsomasodik = 0x8f;     // after F4 up to 8F: from 90 on is past U+10FFFF
 
+// Whether a terminal of type term (TERM, nullptr when unset) takes
+// torlokod. A dumb terminal says it cannot, one with no type says nothing
+// of itself, and clear(1) clears neither; every other is taken to know the
+// ANSI codes, as nearly all have since the VT100, rather than read terminfo
+// for them. Where nothing is cleared, the screens follow one another just
+// as in a pipe.
+static bool torolheto(const char *term) { return term && *term && std::strcmp(term, "dumb") != 0; }
+
 void kepernyotorles() {
-    if (isatty(STDOUT_FILENO))
+    if (isatty(STDOUT_FILENO) && torolheto(std::getenv("TERM")))
         std::cout << torlokod;
 }
 
@@ -364,9 +392,10 @@ static void sajatkezelo(int jel) {
     sigaction(jel, &sajat, nullptr);
 }
 
-// SIGCONT during a wait, after a stop or not: the wait goes on from the
-// settings as the shell left them, unless they are still the wait's own
-// (nobody put them back while it was stopped, or it never stopped).
+// The wait runs again, after SIGCONT or after a stop that did or did not
+// happen: it goes on from the settings as the shell left them, unless they
+// are still the wait's own (nobody put them back while it was stopped, or
+// it never stopped).
 static void folytatas() {
     struct termios most;
     if (tcgetattr(STDIN_FILENO, &most) == 0 && !azonos(most, nyersterminal))
@@ -375,7 +404,18 @@ static void folytatas() {
 }
 
 // During a wait a signal first puts the terminal back, then takes its usual
-// course; a stop comes back here, and SIGCONT takes the wait up again. Only
+// course. Of the handled signals only a stop comes back from raise, and only
+// when it is over: the program stopped and was continued, or the kernel
+// discarded the stop, as it does when no shell in the session can take it
+// over (the program leading its own session under ssh -t, a terminal's -e
+// or setsid -c; a group left orphaned, as under luit), and then no SIGCONT
+// ever comes. Either way the program runs again, so the wait goes on key by
+// key from the settings as they are now, just as SIGCONT would have it; a
+// SIGCONT held back meanwhile then finds the wait's own settings and keeps
+// them. Asking beforehand whether the stop can happen would need every
+// member of the process group and its parent, which the program cannot
+// see, and the answer may change before raise (a parent that ends orphans
+// the group); after raise there is nothing left to guess. Only
 // async-signal-safe calls.
 static void jelkezelo(int jel) {
     int mentetthiba = errno;
@@ -396,6 +436,9 @@ static void jelkezelo(int jel) {
     sigprocmask(SIG_UNBLOCK, &csakez, nullptr);
     raise(jel);
     sajatkezelo(jel);
+    sigprocmask(SIG_BLOCK, &csakez, nullptr); // a second Ctrl-Z right after fg waits until this one is done
+    if (varakozas)
+        folytatas();
     errno = mentetthiba;
 }
 
@@ -572,6 +615,6 @@ int main() {
     javitottbuborek();
     beilleszteses();
     javitottbeilleszteses();
-    return 0;
+    return kilepesiallapot();
 }
 #endif

@@ -67,15 +67,16 @@ void PrintTo(const Bemenet &b, std::ostream *os) { *os << b.nev; }
 
 int ures() { return open("/dev/null", O_RDONLY); }
 int zart() { return -1; }
-int haromkulcs() { // a short file of keys, fewer than the screens
+int kulcsfajl(const char *bajtok) { // a file of keys, read from its start
     FILE *f = std::tmpfile();
-    std::fputs("ab\n", f);
+    std::fputs(bajtok, f);
     std::fflush(f);
     int fd = dup(fileno(f));
     std::fclose(f);
     lseek(fd, 0, SEEK_SET);
     return fd;
 }
+int haromkulcs() { return kulcsfajl("ab\n"); } // fewer keys than screens
 
 class Bemenetek : public testing::TestWithParam<Bemenet> {};
 
@@ -122,5 +123,57 @@ TEST_P(Csovek, PipedKeysAreTakenOneByteAScreen) {
 
 INSTANTIATE_TEST_SUITE_P(, Csovek, testing::Bool(),
                          [](const auto &info) { return info.param ? "NonBlocking" : "Blocking"; });
+
+// Standard output that takes nothing, set up before the program starts;
+// each gives the fd to pass on, or Gyerek::zarva.
+struct Kimenet {
+    const char *nev;
+    int (*megnyit)();
+};
+void PrintTo(const Kimenet &k, std::ostream *os) { *os << k.nev; }
+
+int tele() { return open("/dev/full", O_WRONLY); }
+int lezart() { return Gyerek::zarva; }
+
+class RosszKimenetek : public testing::TestWithParam<Kimenet> {};
+
+// The run still goes to its end, a key taken for each of the seven screens
+// from a file that holds more (the file's offset, shared with the program,
+// shows how many), then one line on standard error says the output failed,
+// and the exit status is 1.
+TEST_P(RosszKimenetek, RunToTheEndThenSaySoAndExitOne) {
+    int kulcsok = kulcsfajl("0123456789");
+    int ki = GetParam().megnyit();
+    Gyerek g(kulcsok, RENDEZESEK_PROGRAM, {}, ki);
+    if (ki >= 0)
+        close(ki);
+    Futas f = g.befejez();
+    EXPECT_FALSE(f.elakadt) << "the program hung";
+    ASSERT_TRUE(WIFEXITED(f.allapot)) << f.allapot;
+    EXPECT_EQ(WEXITSTATUS(f.allapot), 1);
+    EXPECT_EQ(f.hibakimenet, "rendezesek: hiba a kimeneten\n");
+    EXPECT_EQ(lseek(kulcsok, 0, SEEK_CUR), 7) << "keys taken, one for each screen";
+    close(kulcsok);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RosszKimenetek, testing::Values(Kimenet{"FullDisk", tele}, Kimenet{"Closed", lezart}),
+                         [](const auto &info) { return std::string(info.param.nev); });
+
+// A reader that goes away ends the program by SIGPIPE, as ever, with
+// nothing said.
+TEST(Kimenet, AReaderThatGoesAwayEndsItBySigpipe) {
+    int cso[2];
+    ASSERT_EQ(pipe(cso), 0);
+    close(cso[0]);
+    int be = ures();
+    Gyerek g(be, RENDEZESEK_PROGRAM, {}, cso[1]);
+    close(be);
+    close(cso[1]);
+    Futas f = g.befejez();
+    EXPECT_FALSE(f.elakadt) << "the program hung";
+    ASSERT_TRUE(WIFSIGNALED(f.allapot)) << f.allapot;
+    EXPECT_EQ(WTERMSIG(f.allapot), SIGPIPE);
+    EXPECT_EQ(f.hibakimenet, "");
+}
 
 } // namespace

@@ -314,9 +314,10 @@ const Eset esetek[] = {
 
 void PrintTo(const Eset &e, std::ostream *os) { *os << e.nev; }
 
-// The command's environment: the layout's PATH directory and the locale.
+// The command's environment: the layout's PATH directory, the locale, and
+// a terminal type that can be cleared.
 std::vector<std::string> kornyezet(const Elrendezes &el, const char *ut, const std::vector<std::string> &locale) {
-    std::vector<std::string> k = {"PATH=" + el.gyoker + "/" + ut};
+    std::vector<std::string> k = {"PATH=" + el.gyoker + "/" + ut, "TERM=xterm"};
     k.insert(k.end(), locale.begin(), locale.end());
     return k;
 }

@@ -1,7 +1,8 @@
 // Runs the built program on a pseudo-terminal, the way a shell with job
 // control does: a small stand-in shell owns the terminal, the program runs
 // in its own foreground process group, and the test plays the person at
-// the keyboard through the master side. Only the stand-in shell, the
+// the keyboard through the master side. Or with no shell above it on the
+// terminal to take a stop over (see Hely). Only the stand-in shell, the
 // program's parent, ever signals the program, and only before it has
 // collected the program's end: until then the pid cannot name anyone else.
 #pragma once
@@ -21,17 +22,31 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+// Where the program runs on the terminal, and so whether a stop can happen.
+enum class Hely {
+    sajatcsoport,     // a foreground process group of its own, under a shell with job control
+    arvacsoport,      // the group of a shell without job control that leads the session, as
+                      // bash -c or luit's child: no member has a parent elsewhere in the
+                      // session, so the group is orphaned and the kernel discards its stops
+    munkamenetvezeto, // leading a session of its own, the terminal its controlling terminal,
+                      // as under ssh -t, a terminal emulator's -e or setsid -c: orphaned too
+};
 
 class Terminal {
   public:
     // kimenet: a file for the program's standard output, or -1 to write to
     // the terminal like standard input and error; elhagyottjel: a signal the
     // program starts with ignored, as under nohup, or 0; nemblokkolo: the
-    // terminal handed over with O_NONBLOCK set.
-    explicit Terminal(int kimenet = -1, int elhagyottjel = 0, bool nemblokkolo = false) {
+    // terminal handed over with O_NONBLOCK set; term: the program's TERM, or
+    // nullptr for none, so that what the tests see does not depend on where
+    // they run.
+    explicit Terminal(int kimenet = -1, int elhagyottjel = 0, bool nemblokkolo = false, Hely hely = Hely::sajatcsoport,
+                      const char *term = "xterm") {
         elok.push_back(this);
         struct winsize meret = {24, 80, 0, 0};
         if (openpty(&mester, &szolga, nullptr, nullptr, &meret) != 0)
@@ -47,7 +62,7 @@ class Terminal {
             for (const Terminal *masik : elok)
                 if (masik != this)
                     masik->lezar();
-            hej(kimenet, elhagyottjel, nemblokkolo, jel[1], parancs[0]);
+            hej(kimenet, elhagyottjel, nemblokkolo, hely, term, jel[1], parancs[0]);
         }
         close(jel[1]);
         close(parancs[0]);
@@ -208,13 +223,17 @@ class Terminal {
         return meret == 0 || read(jelento, adat, meret) == static_cast<ssize_t>(meret);
     }
 
-    // The stand-in shell: owns the terminal, starts the program in its own
-    // foreground process group, reports a stop, carries out commands and
-    // says when each is done, and passes on how the program ended. It
-    // signals the program only while waitpid has not yet reported its end.
-    [[noreturn]] void hej(int kimenet, int elhagyottjel, bool nemblokkolo, int jel, int parancs) {
+    // The stand-in shell: owns the terminal, starts the program where hely
+    // says (in its own foreground process group unless told otherwise),
+    // reports a stop, carries out commands and says when each is done, and
+    // passes on how the program ended. It signals the program only while
+    // waitpid has not yet reported its end. Where the program leads its own
+    // session, the terminal is the program's, not this shell's.
+    [[noreturn]] void hej(int kimenet, int elhagyottjel, bool nemblokkolo, Hely hely, const char *term, int jel,
+                          int parancs) {
         setsid();
-        ioctl(szolga, TIOCSCTTY, 0);
+        if (hely != Hely::munkamenetvezeto)
+            ioctl(szolga, TIOCSCTTY, 0);
         dup2(szolga, 0);
         dup2(szolga, 1);
         dup2(szolga, 2);
@@ -225,8 +244,13 @@ class Terminal {
         if (p < 0)
             _exit(1);
         if (p == 0) {
-            setpgid(0, 0);
-            tcsetpgrp(0, getpid());
+            if (hely == Hely::sajatcsoport) {
+                setpgid(0, 0);
+                tcsetpgrp(0, getpid());
+            } else if (hely == Hely::munkamenetvezeto) {
+                setsid();
+                ioctl(0, TIOCSCTTY, 0);
+            }
             signal(SIGTTOU, SIG_DFL);
             struct rlimit magfajl = {0, 0}; // Ctrl-\ leaves no core file behind
             setrlimit(RLIMIT_CORE, &magfajl);
@@ -236,10 +260,15 @@ class Terminal {
                 signal(elhagyottjel, SIG_IGN);
             if (nemblokkolo)
                 fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+            if (term)
+                setenv("TERM", term, 1);
+            else
+                unsetenv("TERM");
             execl(RENDEZESEK_PROGRAM, RENDEZESEK_PROGRAM, static_cast<char *>(nullptr));
             _exit(127);
         }
-        setpgid(p, p);
+        if (hely == Hely::sajatcsoport)
+            setpgid(p, p);
         (void)!write(jel, "P", 1);
         (void)!write(jel, &p, sizeof p);
         for (;;) {

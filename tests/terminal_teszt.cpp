@@ -20,11 +20,12 @@ bool billentyunkentolvas(const Terminal &t) {
     return !(b.c_lflag & (ECHO | ICANON | IEXTEN)) && (b.c_lflag & ISIG);
 }
 
-// Screen i as the terminal gets it: cleared first, the lines ended by the
-// terminal's CR LF; from the second screen on it follows the line end that
-// closed the wait before.
-std::string kepernyo(int i, const std::string &ido) {
-    return std::string(i > 0 ? "\r\n" : "") + torles + cimek[i] + "\r\n\r\nEltelt id\xF5:" + ido + "\r\n" + felszolitas;
+// Screen i as the terminal gets it: cleared first (unless not `torol`), the
+// lines ended by the terminal's CR LF; from the second screen on it follows
+// the line end that closed the wait before.
+std::string kepernyo(int i, const std::string &ido, bool torol = true) {
+    return std::string(i > 0 ? "\r\n" : "") + (torol ? torles : "") + cimek[i] + "\r\n\r\nEltelt id\xF5:" + ido +
+           "\r\n" + felszolitas;
 }
 
 // The figure of screen i in what the terminal got.
@@ -35,12 +36,12 @@ std::string ido(const std::string &ki, int i) {
     return ki.substr(p, ki.find('\r', p) - p);
 }
 
-// Screens 1 .. db exactly as the terminal must have got them: each alone,
-// no key echoed.
-std::string kepernyok(const std::string &ki, int db) {
+// Screens 1 .. db exactly as the terminal must have got them: each alone
+// (or, not `torol`, one after another), no key echoed.
+std::string kepernyok(const std::string &ki, int db, bool torol = true) {
     std::string vart;
     for (int i = 0; i < db; i++)
-        vart += kepernyo(i, ido(ki, i));
+        vart += kepernyo(i, ido(ki, i), torol);
     return vart;
 }
 
@@ -245,32 +246,66 @@ TEST(Terminal, AWriteHeldUpAndStoppedLosesNoScreen) {
 }
 
 // Signals during a wait that change nothing: one ignored when the program
-// started (nohup) stays ignored, and a SIGCONT with no stop before it is no
-// fg. The wait goes on key by key and the terminal ends as found.
+// started (nohup) stays ignored, a SIGCONT with no stop before it is no fg,
+// and a stop that cannot happen, with no shell in the session to take it
+// over, does not happen. The wait goes on key by key, nothing echoed, and
+// the terminal ends as found. The stop is SIGTSTP as Ctrl-Z sends it, but by
+// kill, so that the program back at its wait is known to have dealt with it.
 struct Semmi {
     const char *nev;
     int elhagyott; // the signal ignored at start, or 0
     int jel;       // the signal sent during the wait
+    Hely hely;     // where the program runs
 };
 void PrintTo(const Semmi &s, std::ostream *os) { *os << s.nev; }
 
 class Semmik : public testing::TestWithParam<Semmi> {};
 
 TEST_P(Semmik, DuringAWaitChangeNothing) {
-    Terminal t(-1, GetParam().elhagyott);
+    Terminal t(-1, GetParam().elhagyott, false, GetParam().hely);
     ASSERT_TRUE(kepernyonvar(t, 1));
+    ASSERT_TRUE(billentyunkentolvas(t));
     ASSERT_TRUE(t.jel(GetParam().jel));
     ASSERT_TRUE(kepernyonvar(t, 1)) << "the wait did not go on";
-    EXPECT_TRUE(billentyunkentolvas(t));
+    ASSERT_TRUE(billentyunkentolvas(t)) << "the wait went on in line mode";
     int allapot = vegig(t, 1);
     ASSERT_TRUE(WIFEXITED(allapot)) << allapot;
     EXPECT_EQ(WEXITSTATUS(allapot), 0);
     EXPECT_TRUE(t.mintazelott());
+    EXPECT_EQ(t.kepernyo, kepernyok(t.kepernyo, 7) + "\r\n") << "a key echoed";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Semmik,
-                         testing::Values(Semmi{"SIGHUPIgnoredAtStart", SIGHUP, SIGHUP},
-                                         Semmi{"SIGCONTWithoutAStop", 0, SIGCONT}),
+                         testing::Values(Semmi{"SIGHUPIgnoredAtStart", SIGHUP, SIGHUP, Hely::sajatcsoport},
+                                         Semmi{"SIGCONTWithoutAStop", 0, SIGCONT, Hely::sajatcsoport},
+                                         Semmi{"SIGTSTPLeadingItsOwnSession", 0, SIGTSTP, Hely::munkamenetvezeto},
+                                         Semmi{"SIGTSTPInAnOrphanedGroup", 0, SIGTSTP, Hely::arvacsoport}),
+                         [](const auto &info) { return std::string(info.param.nev); });
+
+// The terminal's type, as TERM names it, decides whether a screen clears
+// the last: a dumb terminal, or one of no type, gets no clearing code, and
+// the screens follow one another as in a pipe.
+struct Tipus {
+    const char *nev;
+    const char *term; // nullptr: no TERM at all
+    bool torol;
+};
+void PrintTo(const Tipus &t, std::ostream *os) { *os << t.nev; }
+
+class Tipusok : public testing::TestWithParam<Tipus> {};
+
+TEST_P(Tipusok, ClearTheScreenOnlyWhereItCanBeCleared) {
+    Terminal t(-1, 0, false, Hely::sajatcsoport, GetParam().term);
+    ASSERT_TRUE(kepernyonvar(t, 1)) << "went on without a key";
+    int allapot = vegig(t, 1);
+    ASSERT_TRUE(WIFEXITED(allapot)) << allapot;
+    EXPECT_EQ(WEXITSTATUS(allapot), 0);
+    EXPECT_EQ(t.kepernyo, kepernyok(t.kepernyo, 7, GetParam().torol) + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tipusok,
+                         testing::Values(Tipus{"Xterm", "xterm", true}, Tipus{"Dumb", "dumb", false},
+                                         Tipus{"Empty", "", false}, Tipus{"Unset", nullptr, false}),
                          [](const auto &info) { return std::string(info.param.nev); });
 
 // A terminal handed over with O_NONBLOCK: no key yet is not the end of input.
