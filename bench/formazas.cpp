@@ -63,20 +63,35 @@ size_t szelesseg(const std::string &s) {
         std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+namespace {
+
+std::string mindcsere(std::string s, const std::string &mit, const std::string &mire) {
+    for (size_t i = s.find(mit); i != std::string::npos; i = s.find(mit, i + mire.size()))
+        s.replace(i, mit.size(), mire);
+    return s;
+}
+
+const char kotott[] = "\xC2\xA0"; // U+00A0, the no-break space
+
+} // namespace
+
 std::string tordelve(const std::string &bekezdes, size_t szeles) {
+    std::string egyben = bekezdes;
+    for (const char *jel : {"\xE2\x88\x92", "+", "\xE2\x86\x92", "\xE2\x80\xA6"}) // − + → …
+        egyben = mindcsere(egyben, std::string(" ") + jel + " ", kotott + std::string(jel) + kotott);
     std::string ki, sor;
     size_t eleje = 0;
-    while (eleje < bekezdes.size()) {
-        size_t vege = bekezdes.find(' ', eleje);
-        std::string szo = bekezdes.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
+    while (eleje < egyben.size()) {
+        size_t vege = egyben.find(' ', eleje);
+        std::string szo = egyben.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
         if (!sor.empty() && szelesseg(sor) + 1 + szelesseg(szo) > szeles) {
             ki += sor + '\n';
             sor.clear();
         }
         sor += (sor.empty() ? "" : " ") + szo;
-        eleje = vege == std::string::npos ? bekezdes.size() : vege + 1;
+        eleje = vege == std::string::npos ? egyben.size() : vege + 1;
     }
-    return ki + sor + '\n';
+    return mindcsere(ki + sor + '\n', kotott, " ");
 }
 
 std::string tablazat(const std::vector<std::vector<std::string>> &sorok, const std::vector<bool> &jobbra) {

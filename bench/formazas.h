@@ -34,6 +34,10 @@ std::string csv(const std::vector<std::vector<std::string>> &sorok, Forma f);
 size_t szelesseg(const std::string &s);
 
 // A paragraph broken at spaces into lines of at most `szeles` characters.
+// Formulas and ranges stay whole (n − k + 1, r[2] → y, 1 … 50): the spaces
+// around −, +, → and … never break. Nor does a no-break space (U+00A0), as
+// in (> eredmeny.csv); it goes out as a plain space, so that what a reader
+// copies from the screen still works in a shell.
 std::string tordelve(const std::string &bekezdes, size_t szeles);
 
 // Rows of cells as lines of text, each column as wide as its widest cell,

@@ -149,11 +149,32 @@ bool egeszlista(const Kapcsolo &k, const std::string &ertek, long long also, lon
 std::string sugo(const char *program, const char *mit, const std::vector<Kapcsolo> &kapcsolok, const char *megjegyzes) {
     std::vector<Kapcsolo> mind = kapcsolok;
     mind.push_back(sugokapcsolo);
+    std::vector<std::string> nevek;
+    size_t nevszeles = 0;
+    for (const Kapcsolo &k : mind) {
+        nevek.push_back(std::string("  ") + k.nev + (k.ertek ? std::string(" ") + k.ertek : ""));
+        nevszeles = std::max(nevszeles, szelesseg(nevek.back()));
+    }
+    // A long description breaks under its own column, so that the names
+    // stand alone at the left and no line passes the terminal's width.
+    const size_t leirasszeles = sugoszeles > nevszeles + 2 + 20 ? sugoszeles - nevszeles - 2 : 20;
     std::vector<std::vector<std::string>> sorok;
-    for (const Kapcsolo &k : mind)
-        sorok.push_back({std::string("  ") + k.nev + (k.ertek ? std::string(" ") + k.ertek : ""), k.sugo});
-    std::string s =
-        std::string("Haszn\xC3\xA1lat: ") + program + " [kapcsol\xC3\xB3k]\n" + mit + "\n\n" + tablazat(sorok, {});
+    for (size_t i = 0; i < mind.size(); i++) {
+        const std::string leiras = tordelve(mind[i].sugo, leirasszeles);
+        for (size_t eleje = 0; eleje < leiras.size();) {
+            const size_t vege = leiras.find('\n', eleje);
+            sorok.push_back({eleje ? "" : nevek[i], leiras.substr(eleje, vege - eleje)});
+            eleje = vege + 1;
+        }
+    }
+    std::string s = std::string("Haszn\xC3\xA1lat: ") + program + " [kapcsol\xC3\xB3k]\n";
+    const std::string bekezdesek = mit;
+    for (size_t eleje = 0; eleje <= bekezdesek.size();) {
+        const size_t vege = std::min(bekezdesek.find('\n', eleje), bekezdesek.size());
+        s += tordelve(bekezdesek.substr(eleje, vege - eleje), sugoszeles);
+        eleje = vege + 1;
+    }
+    s += "\n" + tablazat(sorok, {});
     if (megjegyzes && *megjegyzes)
         s += std::string("\n") + megjegyzes;
     return s;

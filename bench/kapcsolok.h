@@ -53,7 +53,11 @@ bool egeszlista(const Kapcsolo &k, const std::string &ertek, long long also, lon
                 std::string &hiba);
 
 // The help: the usage line, what the tool does, the options with their
-// lines, then what else a user needs to read it.
+// lines, then what else a user needs to read it. `mit` is paragraphs, one
+// a line, and the help breaks them and each option's line to fit
+// `sugoszeles` columns; `megjegyzes` goes out as it stands, so it is the
+// tool's to break (tordelve).
+const size_t sugoszeles = 80;
 std::string sugo(const char *program, const char *mit, const std::vector<Kapcsolo> &kapcsolok, const char *megjegyzes);
 
 // The error line on standard error, "program: uzenet"; gives 2, the status

@@ -11,39 +11,64 @@
 #include "menetek.h"
 #include "szamlalas.h"
 
+#include <algorithm>
+
 namespace {
 
 const char program[] = "lepesek";
 
 const std::vector<Kapcsolo> kapcsolok = {
     {"--adatok", "5,3,8,1,9", "az adatok", "legfeljebb 50 egész szám vesszővel elválasztva, negatív is"},
-    {"--elemszam", "N", "az elemszám", "vagy a program kitöltése N elemmel, 1 … 50 (alapból 10)"},
+    {"--elemszam", "N", "az elemszám", "az --adatok helyett a program saját kitöltése N elemmel, 1 … 50 (alapból 10)"},
     {"--alak", "ALAK", "az alak", "a kitöltés: veletlen, novekvo, csokkeno vagy majdnem (alapból veletlen)"},
     {"--mag", "SZÁM", "a mag",
      "a véletlenszám-generátor magja, 0 … 4294967295 (alapból 1); azonos mag azonos adatot ad"},
     {"--rendezes", "NÉV", "a rendezés", "csak ez a rendezés (alapból mind a hat, sorban)"},
     {"--lepesenkent", nullptr, "", "minden összehasonlítás és mozgatás sorszámmal, minden mozgatás után a tömbbel"},
-    {"--csv", nullptr, "", "egy CSV-sor minden összehasonlításról és mozgatásról: vessző"},
+    {"--csv", nullptr, "", "CSV: minden összehasonlítás és mozgatás egy sor, vesszővel elválasztva"},
     {"--csv-hu", nullptr, "", "ugyanez magyar táblázatkezelőnek: pontosvessző, magyar fejléc"},
 };
 
-const char leiras[] = "A program hat rendezése munka közben, néhány számon. Alapból menettáblázat: a tömb\n"
-                      "a kezdetén és minden menet után, a menetben mozgatott elemek [szögletes zárójelben],\n"
-                      "a menet összehasonlításai és mozgatásai, a végén az összesen.";
+const char leiras[] = "A program hat rendezése munka közben, néhány számon. Alapesetben menettáblázatot ír: a "
+                      "tömböt kezdetben és minden menet után; [szögletes zárójelben] azokat a helyeket, ahová a "
+                      "menetben mozgatás írt; menetenként az összehasonlítások és mozgatások számát, a végén ezek "
+                      "összegét.";
+
+// The CSV's header, one line in the file, broken after its commas into
+// indented lines that fit the help.
+std::string fejlecsorok() {
+    const std::string fejlec = lepescsv({}, Forma::sima);
+    std::string ki, sor = "  ";
+    for (size_t eleje = 0; eleje < fejlec.size() - 1;) {
+        const size_t vege = std::min(fejlec.find(',', eleje), fejlec.size() - 2) + 1;
+        const std::string mezo = fejlec.substr(eleje, vege - eleje); // with its comma
+        if (sor.size() > 2 && szelesseg(sor + mezo) > sugoszeles) {
+            ki += sor + "\n";
+            sor = "  ";
+        }
+        sor += mezo;
+        eleje = vege;
+    }
+    return ki + sor + "\n";
+}
 
 // What a user needs besides the options: names, terms, passes, the CSV.
 std::string megjegyzes() {
     return tordelve("A rendezés neve: " + rendezesnevlista() +
                         "; jó a rutin neve is (buborek), és ékezettel is (buborékos). Az --elemszam, --alak és "
                         "--mag adata ugyanaz, amelyen az osszevetes is számol.",
-                    80) +
+                    sugoszeles) +
            "\n" +
-           tordelve("Összehasonlítás: két elem összevetése a rendezés relációjával (< vagy >). Mozgatás: egy elem "
-                    "beírása a tömb egy helyére vagy a félretett értékbe, amelyet a program seged-nek, a javított "
-                    "beillesztésesben y-nak hív. Egy csere 3 mozgatás.",
-                    80) +
-           "\nMi egy menet (k = 1, 2, …; n elemen legfeljebb n − 1 menet, egy elemen egy sem):\n" + menetleirasok() +
-           "\nA --csv fejléce:\n" + lepescsv({}, Forma::sima) +
+           tordelve("Összehasonlítás: két elem összevetése a < vagy a > jellel. Mozgatás: egy elem beírása a tömb egy "
+                    "helyére vagy a segédváltozóba (a programban seged, a javított beillesztésesben y). Egy csere 3 "
+                    "mozgatás.",
+                    sugoszeles) +
+           "\n" +
+           tordelve("Mit jelent egy menet (k = 1, 2, …; n elemnél legfeljebb n − 1 menet van, egyetlen "
+                    "elemnél egy sem):",
+                    sugoszeles) +
+           menetleirasok() + "\nA --csv első sora a fejléc (a fájlban egy sor, itt a vesszők után tördelve):\n" +
+           fejlecsorok() + "Az oszlopok:\n" +
            "  rendezes    a rutin neve: egyszerucseres, minimumkivalsztasos, buborek,\n"
            "              javitottbuborek, beilleszteses, javitottbeilleszteses\n"
            "  sorszam     a lépés sorszáma a rendezésen belül, 1-től\n"
@@ -56,13 +81,14 @@ std::string megjegyzes() {
            "  honnan, hova, ertek\n"
            "              mozgatásnál: melyik helyről melyikre került melyik érték;\n"
            "              összehasonlításnál üresek\n" +
-           tordelve("Egy hely a tömb egy helye (1 … n), vagy a félretett érték neve: seged, illetve y. A mozgatásokat "
-                    "sorban végrehajtva a kiinduló tömbön (a menettáblázat kezdet sora, --adatok esetén a megadott "
-                    "számok) a rendezett tömb adódik. Egy elemen nincs egyetlen sor sem, csak a fejléc. A --csv-hu "
-                    "ugyanez magyar fejléccel, a rendezés és a művelet magyar nevével, pontosvesszővel: fájlba "
-                    "irányítva (> lepesek.csv) egy magyar beállítású táblázatkezelő dupla kattintással "
-                    "oszlopokba nyitja meg.",
-                    80);
+           tordelve(
+               "Egy hely a tömb egy helye (1 … n), vagy a segédváltozó neve: seged, illetve y. A mozgatásokat "
+               "sorban végrehajtva a kiinduló tömbön (a menettáblázat kezdet sora, --adatok esetén a megadott "
+               "számok) a rendezett tömb adódik. Egyetlen elemnél nincs egyetlen sor sem, csak a fejléc. A --csv-hu "
+               "ugyanez magyar fejléccel, a rendezés és a művelet magyar nevével, pontosvesszővel: fájlba "
+               "irányítva (>\u00A0lepesek.csv) egy magyar beállítású táblázatkezelő dupla kattintással "
+               "oszlopokba nyitja meg.",
+               sugoszeles);
 }
 
 struct Beallitasok {
@@ -73,8 +99,13 @@ struct Beallitasok {
     bool kitoltes = false; // --elemszam, --alak or --mag given
     int rendezes = -1;     // -1: all six
     bool lepesenkent = false, segitseg = false;
-    int csv = 0; // 0: no CSV, 1: --csv, 2: --csv-hu
+    const char *csv = nullptr; // --csv or --csv-hu, as given
 };
+
+// Two options that exclude each other, named as the user typed them.
+std::string egyikkell(const std::string &egyik, const std::string &masik) {
+    return "a " + egyik + " és a " + masik + " közül csak az egyik adható meg";
+}
 
 // The options given, checked; false with the line in `hiba`.
 bool beallit(const std::vector<Megadott> &megadott, Beallitasok &b, std::string &hiba) {
@@ -86,9 +117,12 @@ bool beallit(const std::vector<Megadott> &megadott, Beallitasok &b, std::string 
             b.segitseg = true;
         else if (m.nev == "--lepesenkent")
             b.lepesenkent = true;
-        else if (m.nev == "--csv" || m.nev == "--csv-hu")
-            b.csv = m.nev == "--csv" ? 1 : 2;
-        else if (m.nev == "--adatok")
+        else if (m.nev == "--csv" || m.nev == "--csv-hu") {
+            jo = !b.csv || m.nev == b.csv;
+            if (!jo)
+                hiba = egyikkell(b.csv, k.nev);
+            b.csv = k.nev;
+        } else if (m.nev == "--adatok")
             jo = b.adott = ertekek(k, m.ertek, b.adatok, hiba);
         else if (m.nev == "--alak")
             jo = b.kitoltes = valasztas(k, m.ertek, alaknevek, alakszam, b.alak, hiba);
@@ -104,9 +138,9 @@ bool beallit(const std::vector<Megadott> &megadott, Beallitasok &b, std::string 
             return false;
     }
     if (b.adott && b.kitoltes)
-        hiba = "az --adatok mellé nem kell kitöltés: az --elemszam, --alak és --mag nem adható meg vele";
+        hiba = "az --adatok mellett nem adható meg --elemszam, --alak vagy --mag";
     else if (b.csv && b.lepesenkent)
-        hiba = "a --lepesenkent és a --csv közül csak az egyik adható meg";
+        hiba = egyikkell("--lepesenkent", b.csv);
     return hiba.empty();
 }
 
@@ -118,7 +152,7 @@ std::string szoveg(const Beallitasok &b) {
         if (b.rendezes < 0 || k == b.rendezes)
             futasok.push_back(lefuttat(k, adatok));
     if (b.csv)
-        return lepescsv(futasok, b.csv == 1 ? Forma::sima : Forma::magyar);
+        return lepescsv(futasok, b.csv == std::string("--csv") ? Forma::sima : Forma::magyar);
     std::string ki = b.adott ? ""
                              : std::to_string(b.elemszam) + " elem a program kitöltésével, alak: " + alakcimek[b.alak] +
                                    ", mag: " + std::to_string(b.mag) + "\n\n";

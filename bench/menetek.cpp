@@ -46,15 +46,12 @@ enum { egyszerucseres, minimumkivalsztasos, buborek, javitottbuborek, beilleszte
 struct Allapot {
     std::vector<int> tomb; // r[1..n] at index 0 .. n - 1
     int felretettertek = 0;
-    bool felretettvolt = false; // whether anything was saved yet
 
     void mozgat(const Mozgatas &m) {
-        if (m.hova == felretett) {
+        if (m.hova == felretett)
             felretettertek = m.ertek;
-            felretettvolt = true;
-        } else {
+        else
             tomb.at(static_cast<size_t>(m.hova - 1)) = m.ertek;
-        }
     }
 };
 
@@ -104,20 +101,22 @@ std::vector<int> menetszamok(int rendezes, int n, const std::vector<Lepes> &lepe
 const char *menetleiras(int rendezes) {
     static const char *const leirasok[rendezesszam] = {
         "a k. menet a k. helyen álló elemet sorra összehasonlítja a mögötte állókkal (n − k összehasonlítás), és "
-        "kicseréli azzal, amelyik kisebb nála; a menet végén a k. helyen a végleges elem áll.",
+        "valahányszor a k. helyen állónál kisebbet talál, kicseréli vele; a menet végén a k. helyen a végleges "
+        "elem áll.",
         "a k. menet megkeresi a legkisebb elemet a k. helytől a tömb végéig (n − k összehasonlítás), majd egy "
         "cserével a k. helyre teszi, akkor is, ha már ott áll (3 mozgatás).",
         "a k. menet az első n − k + 1 elem szomszédos párjait hasonlítja össze balról jobbra (n − k "
         "összehasonlítás), és kicseréli a párt, ha a bal oldali nagyobb; a menet végén a legnagyobb közülük a "
         "helyére, az (n − k + 1). helyre ér.",
-        "egy menet a szomszédos párokat hasonlítja össze az 1. és 2. helytől az előző menet utolsó cseréjéig (az "
-        "első menetben a tömb végéig), és kicseréli a párt, ha a bal oldali nagyobb; az utolsó csere mögött "
-        "minden a helyén van. Az a menet, amelyben nincs csere, az utolsó.",
+        "egy menet a szomszédos párokat hasonlítja össze balról jobbra, és kicseréli a párt, ha a bal oldali "
+        "nagyobb. Az első menet a tömb végéig megy, a többi csak az előző menet utolsó cseréjének bal eleméig: "
+        "onnan jobbra minden a helyén van. Az a menet, amelyben nincs csere, az utolsó.",
         "a k. menet a (k + 1). helyen álló elemet szomszédos cserékkel addig viszi balra, amíg a bal szomszédja "
         "nem nagyobb nála; a k. és (k + 1). hely összehasonlításával kezdődik. Utána az első k + 1 elem "
         "rendezett.",
-        "a k. menet félreteszi a (k + 1). helyen álló elemet (r[k + 1] → y), a nála nagyobbakat eggyel jobbra "
-        "tolja, és a keletkezett résbe teszi; a félretevéssel kezdődik. Utána az első k + 1 elem rendezett.",
+        "a k. menet a (k + 1). helyen álló elemet beírja a segédváltozóba (r[k + 1] → y), az előtte álló, nála "
+        "nagyobb elemeket eggyel jobbra tolja, majd a felszabadult helyre teszi; a menet ezzel a beírással "
+        "kezdődik. Utána az első k + 1 elem rendezett.",
     };
     return leirasok[rendezes];
 }
@@ -154,29 +153,17 @@ std::string jobbra(const std::string &s, size_t szeles) {
     return std::string(szeles > szelesseg(s) ? szeles - szelesseg(s) : 0, ' ') + s;
 }
 
-std::string mindcsere(std::string s, const std::string &mit, const std::string &mire) {
-    for (size_t i = s.find(mit); i != std::string::npos; i = s.find(mit, i + mire.size()))
-        s.replace(i, mit.size(), mire);
-    return s;
-}
-
 // A paragraph after `eleje`, in lines of at most `szeles` characters, the
-// later ones indented as far as `eleje` reaches. A formula such as
-// n − k + 1 stays on one line: its spaces are no-break ones while the
-// paragraph is broken.
+// later ones indented as far as `eleje` reaches.
 std::string bekezdes(const std::string &eleje, const std::string &szoveg, size_t szeles) {
-    const std::string kotott = "\xC2\xA0"; // U+00A0, no break
-    std::string egyben = szoveg;
-    for (const char *jel : {"−", "+"})
-        egyben = mindcsere(egyben, std::string(" ") + jel + " ", kotott + jel + kotott);
-    const std::string sorok = tordelve(egyben, szeles - szelesseg(eleje) - 1);
+    const std::string sorok = tordelve(szoveg, szeles - szelesseg(eleje) - 1);
     std::string ki;
     for (size_t i = 0; i < sorok.size();) {
         const size_t vege = sorok.find('\n', i);
         ki += (i ? std::string(szelesseg(eleje), ' ') : eleje) + " " + sorok.substr(i, vege - i + 1);
         i = vege + 1;
     }
-    return mindcsere(ki, kotott, " ");
+    return ki;
 }
 
 // The width of a value in its cell: the widest value, or a position
@@ -227,8 +214,8 @@ std::string fejlec(const Lefutas &f) {
     if (f.adatok.size() >= 2)
         return cim + "\n" + bekezdes("Menet:", menetleiras(f.rendezes), sorhossz);
     return cim + (f.adatok.empty() ? "" : ": " + felsorolas(f.adatok)) + "\n" +
-           "Egy menet sincs: " + (f.adatok.empty() ? "üres tömbön" : "egyetlen elemen") +
-           " nincs mit rendezni, nincs egyetlen összehasonlítás vagy mozgatás sem.\n";
+           (f.adatok.empty() ? "Üres tömböt" : "Egyetlen elemet") +
+           " nem kell rendezni: nincs menet, összehasonlítás és mozgatás sem.\n";
 }
 
 const char osszehasonlitasszo[] = "összehasonlítás";
@@ -264,7 +251,9 @@ std::string menettablazat(const Lefutas &f) {
     }
     sorok.push_back({"összesen", "", std::to_string(o), std::to_string(mo)});
     return ki + "\n" + tablazat(sorok, {false, false, true, true}) +
-           "[ ]: a tömb azon helyei, ahová a menetben mozgatás írt.\n";
+           bekezdes(
+               "[ ]:", "azok a helyek, ahová a menetben mozgatás írt (akkor is, ha ugyanaz az érték került vissza).",
+               sorhossz);
 }
 
 // ------------------------------------------------------ the step list ----
@@ -318,7 +307,7 @@ std::string lepeslista(const Lefutas &f) {
     }
     const long long mo = static_cast<long long>(f.lepesek.size()) - o;
     return ki + "Összesen: " + std::to_string(o) + " " + osszehasonlitasszo + ", " + std::to_string(mo) + " " +
-           mozgatasszo + ".\n[ ]: ahová a mozgatás írt.\n";
+           mozgatasszo + ".\n[ ]: a hely, ahová a mozgatás írt.\n";
 }
 
 // ------------------------------------------------------------- the CSV ----
@@ -371,8 +360,8 @@ bool ertekek(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide
         eleje = vege + 1;
     }
     if (elemek.size() > static_cast<size_t>(legtobbertek)) {
-        hiba = std::string(k.megnevezes) + " (" + k.nev + ") legfeljebb " + std::to_string(legtobbertek) +
-               " számból állhatnak, ez " + std::to_string(elemek.size());
+        hiba = std::string(k.megnevezes) + " (" + k.nev + ") közt legfeljebb " + std::to_string(legtobbertek) +
+               " szám lehet, itt " + std::to_string(elemek.size()) + " van";
         return false;
     }
     std::vector<int> v;

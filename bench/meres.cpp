@@ -38,7 +38,7 @@ const std::vector<Kapcsolo> kapcsolok = {
 
 const char leiras[] =
     "A hat rendez\xC3\xA9s ideje a n\xC3\xA9gy alakon, n\xC3\xB6vekv\xC5\x91 m\xC3\xA9reteken, \xC3\xA9s a "
-    "bonyolults\xC3\xA1guk\nk\xC3\xA9tszer illesztve: az id\xC5\x91kb\xC5\x91l \xC3\xA9s az "
+    "bonyolults\xC3\xA1guk k\xC3\xA9tszer illesztve: az id\xC5\x91kb\xC5\x91l \xC3\xA9s az "
     "\xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok \xC3\xA9s mozgat\xC3\xA1sok pontos sz\xC3\xA1m\xC3\xA1"
     "b\xC3\xB3l.";
 

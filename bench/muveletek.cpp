@@ -20,15 +20,17 @@ const std::vector<Kapcsolo> kapcsolok = {
 
 const char leiras[] =
     "A hat rendez\xC3\xA9s \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sainak \xC3\xA9s mozgat\xC3\xA1sainak "
-    "pontos sz\xC3\xA1ma a n\xC3\xA9gy alakon \xC3\xA9s h\xC3\xA9t m\xC3\xA9reten\n"
+    "pontos sz\xC3\xA1ma a n\xC3\xA9gy alakon \xC3\xA9s h\xC3\xA9t m\xC3\xA9reten "
     "(250 \xE2\x80\xA6 5000 elem), CSV-ben a szabv\xC3\xA1nyos kimenetre. Minden sor adata: srand(1), "
     "majd az alak felt\xC3\xB6lt\xC3\xA9se.";
 
-const char megjegyzes[] = "Oszlopok: alak, rendezes, n, mag, osszehasonlitas, mozgatas. A --csv-hu ugyanez "
-                          "magyar fejl\xC3\xA9"
-                          "ccel \xC3\xA9s\npontosvessz\xC5\x91vel, magyar "
-                          "t\xC3\xA1"
-                          "bl\xC3\xA1zatkezel\xC5\x91nek.\n";
+std::string megjegyzes() {
+    return tordelve(
+        "Oszlopok: alak, rendezes, n, mag, osszehasonlitas, mozgatas. A --csv-hu ugyanez magyar fejl\xC3\xA9"
+        "ccel \xC3\xA9s pontosvessz\xC5\x91vel, magyar t\xC3\xA1"
+        "bl\xC3\xA1zatkezel\xC5\x91nek.",
+        sugoszeles);
+}
 
 } // namespace
 
@@ -49,7 +51,7 @@ int main(int argc, char **argv) {
         return kiirasihiba;
     Kimenet ki;
     if (segitseg) {
-        ki.ir(sugo(program, leiras, kapcsolok, megjegyzes));
+        ki.ir(sugo(program, leiras, kapcsolok, megjegyzes().c_str()));
         return ki.lezar(program) ? 0 : kiirasihiba;
     }
     const int meretek[] = {250, 500, 1000, 2000, 3000, 4000, 5000};

@@ -46,11 +46,11 @@ const std::vector<Kapcsolo> kapcsolok = {
      "tizedesvessz\xC5\x91"},
 };
 
-const char leiras[] = "A hat rendez\xC3\xA9s (vagy a --rendezes ut\xC3\xA1n megadottak) ugyanazon az adaton, "
-                      "egy\nt\xC3\xA1"
-                      "bl\xC3\xA1zatban, a leggyorsabbal kezdve: hely, id\xC5\x91 (\xC2\xB5s), "
-                      "\xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok,\nmozgat\xC3\xA1sok, \xC3\xA9s az id\xC5\x91 a "
-                      "leggyorsabb\xC3\xA9hoz m\xC3\xA9rve.";
+const char leiras[] = "A hat rendez\xC3\xA9s (vagy a --rendezes ut\xC3\xA1n megadottak) ugyanazon az adaton, egy "
+                      "t\xC3\xA1"
+                      "bl\xC3\xA1zatban, a leggyorsabbal "
+                      "kezdve: hely, id\xC5\x91 (\xC2\xB5s), \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok, "
+                      "mozgat\xC3\xA1sok, \xC3\xA9s az id\xC5\x91 a leggyorsabb\xC3\xA9hoz m\xC3\xA9rve.";
 
 std::string megjegyzes() {
     return tordelve("A rendez\xC3\xA9sek neve: " + rendezesnevlista() +
@@ -86,7 +86,8 @@ std::string megjegyzes() {
                "id\xC5\x91k k\xC3\xA9sz\xC3\xBCltek); az id\xC5\x91k "
                "\xC2\xB5s-ban. A --csv-hu ugyanez magyar fejl\xC3\xA9"
                "ccel, pontosvessz\xC5\x91vel \xC3\xA9s "
-               "tizedesvessz\xC5\x91vel: f\xC3\xA1jlba ir\xC3\xA1ny\xC3\xADtva (> eredmeny.csv) egy magyar "
+               "tizedesvessz\xC5\x91vel: f\xC3\xA1jlba ir\xC3\xA1ny\xC3\xADtva (>\xC2\xA0"
+               "eredmeny.csv) egy magyar "
                "be\xC3\xA1ll\xC3\xADt\xC3\xA1s\xC3\xBA t\xC3\xA1"
                "bl\xC3\xA1zatkezel\xC5\x91 dupla "
                "kattint\xC3\xA1ssal sz\xC3\xA1moszlopokba nyitja meg.",

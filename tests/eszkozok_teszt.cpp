@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -66,6 +67,19 @@ TEST_P(Eszkozok, HelpGoesToStandardOutputWithStatusZero) {
             << e.ki;
         EXPECT_NE(e.ki.find("--help"), std::string::npos) << e.ki;
     }
+}
+
+// An 80-column terminal shows every line of the help whole: characters on
+// the screen are counted, not bytes.
+TEST_P(Eszkozok, HelpLinesFitEightyColumns) {
+    Eredmeny e = futtat(GetParam().program, {"--help"});
+    ASSERT_EQ(e.kilepes, 0) << e.hiba;
+    std::istringstream be(e.ki);
+    for (std::string sor; std::getline(be, sor);)
+        EXPECT_LE(std::count_if(sor.begin(), sor.end(),
+                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }),
+                  80)
+            << sor;
 }
 
 TEST_P(Eszkozok, AWrongCommandLineIsOneLineStatusTwoAndNothingElse) {

@@ -319,7 +319,7 @@ TEST(Lepesek, OneValueHasNoPassAndSaysSo) {
             kapcsolok.push_back(mod);
         const Eredmeny e = futtat(kapcsolok);
         ASSERT_EQ(e.kilepes, 0) << e.hiba;
-        EXPECT_EQ(darab(e.ki, "Egy menet sincs: egyetlen elemen nincs mit rendezni"), rendezesszam) << e.ki;
+        EXPECT_EQ(darab(e.ki, "Egyetlen elemet nem kell rendezni: nincs menet"), rendezesszam) << e.ki;
     }
     const Eredmeny csv = futtat({"--elemszam", "1", "--csv"});
     ASSERT_EQ(csv.kilepes, 0) << csv.hiba;
@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hibaseset{{"--adatok", "1,2147483648"}, "az adatok 2. eleme (--adatok) -2147483648 és 2147483647 között"},
         Hibaseset{{"--adatok", "5,,3"}, "az adatok 2. eleme (--adatok) üres: „5,,3”"},
         Hibaseset{{"--adatok", "5,3,"}, "az adatok 3. eleme (--adatok) üres"},
-        Hibaseset{{"--adatok", otvenegy()}, "az adatok (--adatok) legfeljebb 50 számból állhatnak, ez 51"},
+        Hibaseset{{"--adatok", otvenegy()}, "az adatok (--adatok) közt legfeljebb 50 szám lehet, itt 51 van"},
         Hibaseset{{"--rendezes", "gyorsrendezes"}, "a rendezés (--rendezes) ezek egyike lehet: egyszerucseres"},
         Hibaseset{{"--rendezes"}, "hiányzik a rendezés (--rendezes) értéke"},
         Hibaseset{{"--elemszam", "0"}, "az elemszám (--elemszam) 1 és 50 között lehet, nem „0”"},
@@ -412,13 +412,17 @@ INSTANTIATE_TEST_SUITE_P(
         Hibaseset{{"--alak", "kor"}, "az alak (--alak) ezek egyike lehet"},
         Hibaseset{{"--mag", "-1"}, "a mag (--mag) 0 és 4294967295 között lehet, nem „-1”"},
         Hibaseset{{"--mag", "4294967296"}, "„4294967296”"},
-        Hibaseset{{"--adatok", "1,2", "--mag", "3"}, "az --adatok mellé nem kell kitöltés"},
-        Hibaseset{{"--csv", "--lepesenkent"}, "a --lepesenkent és a --csv közül csak az egyik"},
-        Hibaseset{{"--csv-hu", "--lepesenkent"}, "a --lepesenkent és a --csv közül csak az egyik"},
+        Hibaseset{{"--adatok", "1,2", "--mag", "3"},
+                  "az --adatok mellett nem adható meg --elemszam, --alak vagy --mag"},
+        Hibaseset{{"--csv", "--lepesenkent"}, "a --lepesenkent és a --csv közül csak az egyik adható meg"},
+        Hibaseset{{"--csv-hu", "--lepesenkent"}, "a --lepesenkent és a --csv-hu közül csak az egyik adható meg"},
+        Hibaseset{{"--csv", "--csv-hu"}, "a --csv és a --csv-hu közül csak az egyik adható meg"},
+        Hibaseset{{"--csv-hu", "--elemszam", "3", "--csv"}, "a --csv-hu és a --csv közül csak az egyik"},
         Hibaseset{{"--csv=igen"}, "a --csv kapcsoló nem kap értéket"}));
 
 // The help names every option, says what a pass is in each sort and gives
-// the CSV's header as the CSV writes it.
+// the CSV's header, broken into indented lines that join again into the
+// header as the CSV writes it.
 TEST(Lepesek, HelpGoesToStandardOutputAndExitsZero) {
     for (const char *kapcsolo : {"--help", "-h"}) {
         const Eredmeny e = futtat({kapcsolo});
@@ -427,7 +431,13 @@ TEST(Lepesek, HelpGoesToStandardOutputAndExitsZero) {
         for (const char *szo :
              {"--adatok", "--elemszam", "--alak", "--mag", "--rendezes", "--lepesenkent", "--csv", "--csv-hu"})
             EXPECT_NE(e.ki.find(szo), std::string::npos) << szo;
-        EXPECT_NE(e.ki.find(fejlec + "\n"), std::string::npos);
+        const size_t eleje = e.ki.find("a fejléc (a fájlban egy sor");
+        ASSERT_NE(eleje, std::string::npos) << e.ki;
+        std::istringstream be(e.ki.substr(e.ki.find('\n', eleje) + 1));
+        std::string egyben;
+        for (std::string sor; std::getline(be, sor) && sor.rfind("  ", 0) == 0;)
+            egyben += sor.substr(2);
+        EXPECT_EQ(egyben, fejlec);
         EXPECT_NE(e.ki.find(menetleirasok()), std::string::npos);
     }
 }

@@ -253,25 +253,28 @@ TEST(Menetek, PassNumbersRiseByOne) {
 TEST(Menetek, PassTableOfASmallCase) {
     EXPECT_EQ(menettablazat(lefuttat(javitottbuborek, {12, -3, 5})),
               "Javított buborékos, 3 elem\n"
-              "Menet: egy menet a szomszédos párokat hasonlítja össze az 1. és 2. helytől az\n"
-              "       előző menet utolsó cseréjéig (az első menetben a tömb végéig), és\n"
-              "       kicseréli a párt, ha a bal oldali nagyobb; az utolsó csere mögött\n"
-              "       minden a helyén van. Az a menet, amelyben nincs csere, az utolsó.\n"
+              "Menet: egy menet a szomszédos párokat hasonlítja össze balról jobbra, és\n"
+              "       kicseréli a párt, ha a bal oldali nagyobb. Az első menet a tömb végéig\n"
+              "       megy, a többi csak az előző menet utolsó cseréjének bal eleméig: onnan\n"
+              "       jobbra minden a helyén van. Az a menet, amelyben nincs csere, az\n"
+              "       utolsó.\n"
               "\n"
               "menet       1    2    3   összehasonlítás  mozgatás\n"
               "kezdet     12   -3    5\n"
               "1.        [-3] [ 5] [12]                2         6\n"
               "2.         -3    5   12                 1         0\n"
               "összesen                                3         6\n"
-              "[ ]: a tömb azon helyei, ahová a menetben mozgatás írt.\n");
+              "[ ]: azok a helyek, ahová a menetben mozgatás írt (akkor is, ha ugyanaz az\n"
+              "     érték került vissza).\n");
 }
 
 TEST(Menetek, StepListOfASmallCase) {
     EXPECT_EQ(lepeslista(lefuttat(javitottbeilleszteses, {2, 1})),
               "Javított beillesztéses, 2 elem\n"
-              "Menet: a k. menet félreteszi a (k + 1). helyen álló elemet (r[k + 1] → y), a\n"
-              "       nála nagyobbakat eggyel jobbra tolja, és a keletkezett résbe teszi; a\n"
-              "       félretevéssel kezdődik. Utána az első k + 1 elem rendezett.\n"
+              "Menet: a k. menet a (k + 1). helyen álló elemet beírja a segédváltozóba\n"
+              "       (r[k + 1] → y), az előtte álló, nála nagyobb elemeket eggyel jobbra\n"
+              "       tolja, majd a felszabadult helyre teszi; a menet ezzel a beírással\n"
+              "       kezdődik. Utána az első k + 1 elem rendezett.\n"
               "\n"
               "kezdet                                        2   1\n"
               "1. menet\n"
@@ -280,7 +283,7 @@ TEST(Menetek, StepListOfASmallCase) {
               "    3.  mozgatás         r[1] → r[2]  2       2  [2]   y =  1\n"
               "    4.  mozgatás         y → r[1]     1      [1]  2    y =  1\n"
               "Összesen: 1 összehasonlítás, 3 mozgatás.\n"
-              "[ ]: ahová a mozgatás írt.\n");
+              "[ ]: a hely, ahová a mozgatás írt.\n");
 }
 
 // Both forms of the CSV: for programs, and for a spreadsheet in a
@@ -311,8 +314,8 @@ TEST(Menetek, OneElementHasNoPassAndSaysSo) {
         EXPECT_TRUE(menetek(f).empty());
         EXPECT_EQ(lepescsv({f}, Forma::sima), std::string(lepescsv({}, Forma::sima)));
         const std::string vart = std::string(rendezescimek[k]) +
-                                 ", 1 elem: -7\nEgy menet sincs: egyetlen elemen nincs mit rendezni, nincs "
-                                 "egyetlen összehasonlítás vagy mozgatás sem.\n";
+                                 ", 1 elem: -7\nEgyetlen elemet nem kell rendezni: nincs menet, "
+                                 "összehasonlítás és mozgatás sem.\n";
         EXPECT_EQ(menettablazat(f), vart);
         EXPECT_EQ(lepeslista(f), vart);
     }
@@ -329,9 +332,9 @@ TEST(Menetek, TableRowsLineUpByCharacters) {
         std::istringstream be(menettablazat(f));
         std::vector<std::string> sorok;
         bool tablazat = false;
-        for (std::string s; std::getline(be, s);) {
+        for (std::string s; std::getline(be, s) && s.rfind("[ ]", 0) != 0;) { // the legend ends the table
             tablazat = tablazat || s.rfind("menet ", 0) == 0;
-            if (tablazat && s.rfind("kezdet", 0) != 0 && s.rfind("[ ]", 0) != 0)
+            if (tablazat && s.rfind("kezdet", 0) != 0)
                 sorok.push_back(s);
         }
         ASSERT_EQ(sorok.size(), menetek(f).size() + 2) << rendezesnevek[k]; // the header, the passes, the totals
@@ -412,7 +415,7 @@ TEST(Menetek, AtMostFiftyValues) {
     EXPECT_TRUE(ertekek(adatok, otven, v, hiba)) << hiba;
     EXPECT_EQ(v.size(), 50u);
     EXPECT_FALSE(ertekek(adatok, otven + ",51", v, hiba));
-    EXPECT_EQ(hiba, "az adatok (--adatok) legfeljebb 50 számból állhatnak, ez 51");
+    EXPECT_EQ(hiba, "az adatok (--adatok) közt legfeljebb 50 szám lehet, itt 51 van");
 }
 
 struct Nev {

@@ -219,6 +219,19 @@ TEST(Formazas, ParagraphsBreakAtSpaces) {
     EXPECT_EQ(tordelve("\xC3\xA1\xC3\xA1\xC3\xA1 \xC3\xA9\xC3\xA9", 6), "\xC3\xA1\xC3\xA1\xC3\xA1 \xC3\xA9\xC3\xA9\n");
 }
 
+// Formulas (with −, +, →) and ranges (with …) stay on one line, even past
+// the width; so do words joined by a no-break space, which goes out as a
+// plain one, so that a command copied from the screen still runs.
+TEST(Formazas, FormulasRangesAndNoBreakSpacesStayWhole) {
+    EXPECT_EQ(tordelve("ha n \xE2\x88\x92 k + 1 nagy", 8), "ha\nn \xE2\x88\x92 k + 1\nnagy\n");
+    EXPECT_EQ(tordelve("x r[2] \xE2\x86\x92 y", 4), "x\nr[2] \xE2\x86\x92 y\n");
+    EXPECT_EQ(tordelve("1 \xE2\x80\xA6 50 elem", 7), "1 \xE2\x80\xA6 50\nelem\n");
+    EXPECT_EQ(tordelve("ide (>\xC2\xA0"
+                       "a.csv) kerul",
+                       8),
+              "ide\n(> a.csv)\nkerul\n");
+}
+
 // ------------------------------------------- what the tools print ----
 
 // Six results as a comparison at n = 100 would give them: insertion by
@@ -467,6 +480,30 @@ TEST(Kapcsolok, ValuesAreCheckedAndNamedAsTyped) {
     EXPECT_FALSE(egeszlista(k, "250,250", 1, 5000, lista, hiba));
     EXPECT_FALSE(egeszlista(k, "250,", 1, 5000, lista, hiba));
     EXPECT_FALSE(egeszlista(k, "0,250", 1, 5000, lista, hiba));
+}
+
+// What a tool says of itself and its options breaks to fit 80 columns: its
+// paragraphs at the left, an option's line under its own column, so that
+// the names stand alone.
+TEST(Kapcsolok, HelpBreaksLongLinesToEightyColumns) {
+    const std::vector<Kapcsolo> k = {
+        {"--hossz", "N", "a hossz",
+         "egy ketto harom negy ot hat het nyolc kilenc tiz tizenegy tizenketto tizenharom tizennegy tizenot"},
+        {"--rovid", nullptr, "", "rovid"},
+    };
+    EXPECT_EQ(sugo("eszkoz",
+                   "Az eszkoz leirasa egy hosszu bekezdes, amely nem fer el egy nyolcvan oszlopos sorban, ezert "
+                   "tordelni kell.\nMasodik bekezdes.",
+                   k, ""),
+              "Haszn\xC3\xA1lat: eszkoz [kapcsol\xC3\xB3k]\n"
+              "Az eszkoz leirasa egy hosszu bekezdes, amely nem fer el egy nyolcvan oszlopos\n"
+              "sorban, ezert tordelni kell.\n"
+              "Masodik bekezdes.\n"
+              "\n"
+              "  --hossz N  egy ketto harom negy ot hat het nyolc kilenc tiz tizenegy\n" // + 11 is 82
+              "             tizenketto tizenharom tizennegy tizenot\n"
+              "  --rovid    rovid\n"
+              "  --help     ez a s\xC3\xBAg\xC3\xB3 (-h is)\n");
 }
 
 TEST(Kapcsolok, HelpListsEveryOptionAndItself) {
