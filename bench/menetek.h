@@ -117,3 +117,9 @@ int rendezeskeres(const std::string &nev);
 // The names rendezeskeres takes, the Hungarian one of each sort, without
 // accents: "buborekos", ...
 std::string rendezesnevlista();
+
+// "buborekos,beilleszteses", the value of option k: sorts by any name
+// rendezeskeres takes, comma separated, none twice; given back in the
+// program's order. False with the line in `hiba` (Hungarian, naming the
+// option and the item) when an item is empty, names no sort or repeats one.
+bool rendezeslista(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba);

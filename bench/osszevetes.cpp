@@ -1,14 +1,17 @@
-// osszevetes: the program's six sorts side by side on data the user chooses,
-// one table, fastest first: place, time, median, comparisons, moves, and
-// time relative to the fastest. Made for a class: the same seed gives every
-// student the same data and the same counts (with the same C library's rand).
+// osszevetes: the program's six sorts (or those the user names) side by side
+// on data the user chooses, one table, fastest first: place, time, median,
+// comparisons, moves, and time relative to the fastest. Made for a class:
+// the same seed gives every student the same data and the same counts (with
+// the same C library's rand).
 //
 // A front end: the options here, the measuring in ido.h, the counts in
-// szamlalas.h, the table and the CSV in jelentes.h.
+// szamlalas.h, the sorts' names as lepesek takes them in menetek.h, the
+// table and the CSV in jelentes.h.
 #include "ido.h"
 #include "jelentes.h"
 #include "kapcsolok.h"
 #include "kiiras.h"
+#include "menetek.h"
 #include "rendszer.h"
 #include "szamlalas.h"
 
@@ -27,6 +30,9 @@ const std::vector<Kapcsolo> kapcsolok = {
     {"--mintaido", "MS", "a mintaid\xC5\x91",
      "egy ism\xC3\xA9tl\xC3\xA9sben legal\xC3\xA1"
      "bb ennyi ms rendez\xC3\xA9s, legfeljebb 10000 (alapb\xC3\xB3l 6)"},
+    {"--rendezes", "N\xC3\x89V,N\xC3\x89V", "a rendez\xC3\xA9sek",
+     "csak ezek a rendez\xC3\xA9sek, vessz\xC5\x91vel elv\xC3\xA1lasztva, p\xC3\xA9ld\xC3\xA1ul "
+     "buborekos,beilleszteses (alapb\xC3\xB3l mind a hat)"},
     {"--adatsorok", "M", "az adatsorok sz\xC3\xA1ma",
      "h\xC3\xA1ny k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort rendezzenek felv\xC3\xA1ltva a h\xC3\xADv\xC3\xA1sok, "
      "1 \xE2\x80\xA6 32768 (alapb\xC3\xB3l az elemsz\xC3\xA1mt\xC3\xB3l f\xC3\xBCgg); 1: mindig ugyanazt"},
@@ -40,13 +46,19 @@ const std::vector<Kapcsolo> kapcsolok = {
      "tizedesvessz\xC5\x91"},
 };
 
-const char leiras[] = "A hat rendez\xC3\xA9s ugyanazon az adaton, egy t\xC3\xA1"
+const char leiras[] = "A hat rendez\xC3\xA9s (vagy a --rendezes ut\xC3\xA1n megadottak) ugyanazon az adaton, egy "
+                      "t\xC3\xA1"
                       "bl\xC3\xA1zatban, a leggyorsabbal "
                       "kezdve: hely, id\xC5\x91 (\xC2\xB5s), \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok, "
                       "mozgat\xC3\xA1sok, \xC3\xA9s az id\xC5\x91 a leggyorsabb\xC3\xA9hoz m\xC3\xA9rve.";
 
 std::string megjegyzes() {
-    return tordelve("Az id\xC5\x91 a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel m\xC3\xA9rt id\xC5\x91, "
+    return tordelve("A rendez\xC3\xA9sek neve: " + rendezesnevlista() +
+                        "; j\xC3\xB3 a rutin neve is (buborek), \xC3\xA9s \xC3\xA9kezettel is "
+                        "(bubor\xC3\xA9kos), ahogy a lepesek is elfogadja.",
+                    80) +
+           "\n" +
+           tordelve("Az id\xC5\x91 a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel m\xC3\xA9rt id\xC5\x91, "
                     "egy rendez\xC3\xA9sre: Linuxon a clock() processzorideje, Windowson a "
                     "QueryPerformanceCounter szerint eltelt id\xC5\x91 (a t\xC3\xA1"
                     "bl\xC3\xA1zat meg is mondja, \xC3\xA9s "
@@ -94,7 +106,8 @@ int eszkoz(int argc, char **argv) {
         return hibauzenet(program, hiba);
     int n = 5000, alak = 0, kimenet = 0; // kimenet: 0 table, 1 CSV, 2 Hungarian CSV
     unsigned mag = 1;
-    int keszletek = 0; // data sets; 0: as many as adatsorok(n)
+    int keszletek = 0;           // data sets; 0: as many as adatsorok(n)
+    std::vector<int> rendezesek; // the sorts named by --rendezes; none named: all six
     Modszer modszer;
     bool segitseg = false;
     for (const Megadott &m : megadott) {
@@ -105,6 +118,8 @@ int eszkoz(int argc, char **argv) {
             segitseg = true;
         else if (m.nev == "--csv" || m.nev == "--csv-hu")
             kimenet = m.nev == "--csv" ? 1 : 2;
+        else if (m.nev == "--rendezes")
+            jo = rendezeslista(k, m.ertek, rendezesek, hiba);
         else if (m.nev == "--alak")
             jo = valasztas(k, m.ertek, alaknevek, alakszam, alak, hiba);
         else if (m.nev == "--mintaido")
@@ -128,13 +143,16 @@ int eszkoz(int argc, char **argv) {
         return ki.lezar(program) ? 0 : kiirasihiba;
     }
 
-    std::vector<Pont> pontok(rendezesszam);
-    for (int r = 0; r < rendezesszam; r++) {
-        pontok[static_cast<size_t>(r)].rendezes = r;
-        pontok[static_cast<size_t>(r)].alak = alak;
-        pontok[static_cast<size_t>(r)].n = n;
-        pontok[static_cast<size_t>(r)].mag = mag;
-        pontok[static_cast<size_t>(r)].adatsorok = keszletek;
+    if (rendezesek.empty())
+        for (int r = 0; r < rendezesszam; r++)
+            rendezesek.push_back(r);
+    std::vector<Pont> pontok(rendezesek.size());
+    for (size_t i = 0; i < rendezesek.size(); i++) {
+        pontok[i].rendezes = rendezesek[i];
+        pontok[i].alak = alak;
+        pontok[i].n = n;
+        pontok[i].mag = mag;
+        pontok[i].adatsorok = keszletek;
     }
     const int processzormag = merd(pontok, modszer);
 
@@ -147,8 +165,8 @@ int eszkoz(int argc, char **argv) {
     o.processzormag = processzormag;
     o.processzor = processzornev();
     o.ora = ora();
-    for (int r = 0; r < rendezesszam; r++)
-        o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
+    for (const Pont &p : pontok)
+        o.sorok.push_back({p.rendezes, osszegez(p.mintak), szamlal(p.rendezes, alak, n, mag)});
     ki.ir(kimenet == 0 ? osszevetestablazat(o) : osszevetescsv(o, kimenet == 1 ? Forma::sima : Forma::magyar));
     return ki.lezar(program) ? 0 : kiirasihiba;
 }

@@ -451,6 +451,48 @@ TEST_P(Nevkereses, FindsTheSortByAnyOfItsNames) { EXPECT_EQ(rendezeskeres(GetPar
 
 INSTANTIATE_TEST_SUITE_P(Menetek, Nevkereses, testing::ValuesIn(nevek));
 
+struct Nevlista {
+    const char *szoveg;
+    bool jo;
+    std::vector<int> rendezesek; // when jo, in the program's order
+    const char *hiba;            // a part of the message, when not
+};
+void PrintTo(const Nevlista &x, std::ostream *os) { *os << '"' << x.szoveg << '"'; }
+
+const Nevlista nevlistak[] = {
+    {"buborekos,beilleszteses", true, {buborek, beilleszteses}, ""},
+    {"beilleszteses,buborek", true, {buborek, beilleszteses}, ""},
+    {"Javított buborékos, egyszerucseres", true, {egyszerucseres, javitottbuborek}, ""},
+    {"minimumkivalsztasos", true, {minimumkivalsztasos}, ""},
+    {"egyszerucseres,minimumkivalasztasos,buborek,javitottbuborek,beilleszteses,javitottbeilleszteses",
+     true,
+     {egyszerucseres, minimumkivalsztasos, buborek, javitottbuborek, beilleszteses, javitottbeilleszteses},
+     ""},
+    {"buborek,gyors", false, {}, "a rendezések 2. eleme (--rendezes) ezek egyike lehet: egyszerucseres, "},
+    {"buborek,gyors", false, {}, "; nem „gyors”"},
+    {"bubor", false, {}, "a rendezések 1. eleme (--rendezes) ezek egyike lehet"},
+    {"buborek,", false, {}, "a rendezések 2. eleme (--rendezes) üres: „buborek,”"},
+    {",buborek", false, {}, "a rendezések 1. eleme (--rendezes) üres"},
+    {"buborek, ,beilleszteses", false, {}, "a rendezések 2. eleme (--rendezes) üres"},
+    {"buborek,buborékos", false, {}, "a rendezések (--rendezes) kétszer adja meg ezt: „buborékos”"},
+};
+
+const Kapcsolo rendezesek = {"--rendezes", "NÉV,NÉV", "a rendezések", ""};
+
+class Nevlistaolvasas : public testing::TestWithParam<Nevlista> {};
+
+TEST_P(Nevlistaolvasas, TakesSortsByNameOrNamesTheWrongItem) {
+    std::vector<int> v = {-1};
+    std::string hiba;
+    EXPECT_EQ(rendezeslista(rendezesek, GetParam().szoveg, v, hiba), GetParam().jo) << hiba;
+    if (GetParam().jo)
+        EXPECT_EQ(v, GetParam().rendezesek);
+    else
+        EXPECT_NE(hiba.find(GetParam().hiba), std::string::npos) << hiba;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menetek, Nevlistaolvasas, testing::ValuesIn(nevlistak));
+
 TEST(Menetek, TheListedNamesAreFound) {
     std::istringstream be(rendezesnevlista());
     int k = 0;

@@ -356,6 +356,29 @@ TEST(Osszevetes, DataSetsForTheTimesCanBeChosen) {
     EXPECT_EQ(szamoszlopok(egy.ki), szamoszlopok(alap.ki));
 }
 
+// --rendezes compares only the sorts it names, with the counts and ratios
+// those sorts have in the full table.
+TEST(Osszevetes, ComparesOnlyTheNamedSorts) {
+    std::vector<std::string> k = csvkapcsolok(200, "veletlen", 3);
+    Eredmeny hat = futtat(k);
+    k.insert(k.end() - 1, {"--rendezes", "beilleszteses,Bubor\xC3\xA9kos"});
+    Eredmeny ketto = futtat(k);
+    ASSERT_EQ(hat.kilepes, 0) << hat.hiba;
+    ASSERT_EQ(ketto.kilepes, 0) << ketto.hiba;
+    std::vector<Sor> sorok = csv(ketto.ki);
+    ASSERT_EQ(sorok.size(), 2u) << ketto.ki;
+    auto s = nevszerint(sorok), mind = nevszerint(csv(hat.ki));
+    for (const char *nev : {"buborek", "beilleszteses"}) {
+        ASSERT_EQ(s.count(nev), 1u) << ketto.ki;
+        EXPECT_EQ(s[nev]["osszehasonlitas"], mind[nev]["osszehasonlitas"]) << nev;
+        EXPECT_EQ(s[nev]["mozgatas"], mind[nev]["mozgatas"]) << nev;
+    }
+    for (Sor &sor : sorok)
+        if (sor["helyezes"] == "1") {
+            EXPECT_EQ(sor["arany"], "1.000") << ketto.ki;
+        }
+}
+
 // Every time is taken on one core, the first the tool may run on: the one
 // taskset leaves it, here the last core of the machine.
 TEST(Osszevetes, TimesAreTakenOnTheFirstCoreItMayRunOn) {
@@ -452,10 +475,12 @@ INSTANTIATE_TEST_SUITE_P(Osszevetes, RosszKapcsolo,
                                            Hibaseset{{"--elemszam", "5000 "},
                                                      "\xE2\x80\x9E"
                                                      "5000 \xE2\x80\x9D"}, // trailing space, quoted
-                                           Hibaseset{{"--elemszam", ""}, "\xE2\x80\x9E\xE2\x80\x9D"}, // empty, quoted
-                                           Hibaseset{{""}, "\xE2\x80\x9E\xE2\x80\x9D"},               // empty argument
-                                           Hibaseset{{"--alak", "kor"}, "kor"},                       // unknown shape
-                                           Hibaseset{{"--adatsorok", "0"}, "--adatsorok"},            // out of range
+                                           Hibaseset{{"--elemszam", ""}, "\xE2\x80\x9E\xE2\x80\x9D"},  // empty, quoted
+                                           Hibaseset{{""}, "\xE2\x80\x9E\xE2\x80\x9D"},                // empty argument
+                                           Hibaseset{{"--alak", "kor"}, "kor"},                        // unknown shape
+                                           Hibaseset{{"--adatsorok", "0"}, "--adatsorok"},             // out of range
+                                           Hibaseset{{"--rendezes", "buborek,gyors"}, "gyors"},        // unknown sort
+                                           Hibaseset{{"--rendezes", "buborek,buborek"}, "--rendezes"}, // twice
                                            Hibaseset{{"--csv=igen"}, "--csv"})); // a flag given a value
 
 TEST(Osszevetes, HelpGoesToStandardOutputAndExitsZero) {
