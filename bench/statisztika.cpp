@@ -140,6 +140,8 @@ Osztaly osztaly(const std::vector<double> &n, const std::vector<double> &y) {
             masodik = e;
         }
     }
-    double kulonbseg = elso > 0 ? masodik / elso : INFINITY;
+    // Below 1e-9 the fit is exact (counts of one class): a ratio of rounding
+    // errors would mean nothing.
+    double kulonbseg = elso > 1e-9 ? masodik / elso : INFINITY;
     return {kulonbseg >= biztos && legjobb ? legjobb->nev : "?", elso, kulonbseg};
 }

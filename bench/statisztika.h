@@ -66,7 +66,7 @@ double arany(double ido_us, double leggyorsabb_us);
 struct Osztaly {
     const char *nev;  // "N^2" ...; "?" where the fits are too close to call; "" with fewer than three sizes
     double maradek;   // the winner's relative residual
-    double kulonbseg; // the next best candidate's residual over the winner's
+    double kulonbseg; // the next best candidate's residual over the winner's; infinite for an exact fit
 };
 const double biztos = 1.5;
 Osztaly osztaly(const std::vector<double> &n, const std::vector<double> &y);

@@ -147,6 +147,9 @@ std::vector<double> sorozat(const std::vector<double> &n, double (*f)(double)) {
 TEST(Statisztika, ClassesAreCalledFromThreeSizesOnAndOnlyWhenClear) {
     const std::vector<double> n = {250, 500, 1000, 2000, 3000, 4000, 5000};
     EXPECT_STREQ(osztaly(n, sorozat(n, [](double x) { return 7 + 0.5 * x * x; })).nev, "N^2");
+    EXPECT_TRUE(std::isinf(osztaly(n, sorozat(n, [](double x) { return 7 + 0.5 * x * x; })).kulonbseg)); // exact
+    EXPECT_NEAR(osztaly(n, sorozat(n, [](double x) { return x * x * (1 + 1e-3 * std::sin(x)); })).maradek, 6e-4,
+                4e-4); // near, not exact
     EXPECT_STREQ(osztaly(n, sorozat(n, [](double x) { return 40 + 2 * x; })).nev, "N");
     EXPECT_STREQ(osztaly(n, sorozat(n, [](double x) { return x * std::log2(x); })).nev, "NlgN");
     EXPECT_STREQ(osztaly(n, sorozat(n, [](double x) { return 1e-6 * x * x * x; })).nev, "N^3");
