@@ -33,7 +33,7 @@ for args in "--adatok 5,3,8,1,9,2,7,6 --csv" "--adatok 5,3,8,1,9,2,7,6" "--adato
   cmp "$tmp/win" "$tmp/linux" || fail "lepesek $args: not the Linux build's bytes"
 done
 for tool in lepesek osszevetes muveletek meres; do
-  w "$win/$tool.exe" --help </dev/null >"$tmp/win"
+  w "$win/$tool.exe" --help </dev/null >"$tmp/win" || fail "$tool --help: status $? under Wine"
   "$linux/$tool" --help </dev/null >"$tmp/linux"
   cmp "$tmp/win" "$tmp/linux" || fail "$tool --help: not the Linux build's bytes"
 done
