@@ -77,7 +77,9 @@ bool Kimenet::lezar(const char *program) {
     if (!f)
         return false;
     errno = 0;
-    bool jo = std::fflush(f) == 0 && !std::ferror(f);
+    // A write that failed on a console sets neither fflush's result nor the
+    // stream's error flag: ir noted it in hibakod.
+    bool jo = std::fflush(f) == 0 && !std::ferror(f) && !hibakod;
     if (!jo && !hibakod)
         hibakod = errno ? errno : EIO;
     if (f != stdout && std::fclose(f) != 0 && jo) {
