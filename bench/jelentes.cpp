@@ -71,12 +71,11 @@ std::vector<Eredmeny> eredmenyek(const Osszevetes &o) {
 
 const char *const holtversenyszabaly =
     "Holtverseny (p\xC3\xA9ld\xC3\xA1ul 2\xE2\x80\x93"
-    "3.): k\xC3\xA9t, a t\xC3\xA1"
-    "bl\xC3\xA1zatban "
-    "egym\xC3\xA1s alatti rendez\xC3\xA9s k\xC3\xB6z\xC3\xB6s helyet kap, ha a m\xC3\xA9r\xC3\xA9s nem "
-    "tudja sz\xC3\xA9tv\xC3\xA1lasztani \xC5\x91ket: ha a gyorsabbik ism\xC3\xA9tl\xC3\xA9seinek "
-    "medi\xC3\xA1nja nincs a lassabbik legjobb ism\xC3\xA9tl\xC3\xA9se alatt, vagy csak a m\xC3\xA9r\xC3\xA9s "
-    "felbont\xC3\xA1s\xC3\xA1n\xC3\xA1l kisebb k\xC3\xBCl\xC3\xB6nbs\xC3\xA9ggel.";
+    "3.): egy rendez\xC3\xA9s a f\xC3\xB6l\xC3\xB6tte \xC3\xA1ll\xC3\xB3 holtverseny hely\xC3\xA9t kapja, ha a "
+    "m\xC3\xA9r\xC3\xA9s nem tudja sz\xC3\xA9tv\xC3\xA1lasztani a holtverseny els\xC5\x91, leggyorsabb "
+    "rendez\xC3\xA9s\xC3\xA9t\xC5\x91l: ha annak ism\xC3\xA9tl\xC3\xA9seinek medi\xC3\xA1nja nincs ennek "
+    "legjobb ism\xC3\xA9tl\xC3\xA9se alatt, vagy csak a m\xC3\xA9r\xC3\xA9s felbont\xC3\xA1s\xC3\xA1n\xC3\xA1l "
+    "kisebb k\xC3\xBCl\xC3\xB6nbs\xC3\xA9ggel.";
 
 std::string osszevetestablazat(const Osszevetes &o) {
     const std::vector<Helyezes> rang = rangsor(eredmenyek(o));
@@ -203,6 +202,7 @@ std::vector<std::string> alakfejlec(const char *elso) {
 
 Osztalyok illeszt(const std::vector<Meresipont> &pontok, int rendezes, int alak) {
     std::vector<double> n, ido, muv;
+    bool korlat = false; // a bound's figure says nothing of how the time grows
     for (int m : meretek(pontok)) {
         const Meresipont *p = pont(pontok, rendezes, alak, m);
         if (!p)
@@ -210,8 +210,9 @@ Osztalyok illeszt(const std::vector<Meresipont> &pontok, int rendezes, int alak)
         n.push_back(m);
         ido.push_back(p->ido.ido_us);
         muv.push_back(p->muveletek);
+        korlat = korlat || p->ido.korlat;
     }
-    return {osztaly(n, ido), osztaly(n, muv)};
+    return {korlat ? Osztaly{"", 0, 0} : osztaly(n, ido), osztaly(n, muv)};
 }
 
 std::string idokcsv(const std::vector<Meresipont> &pontok, Forma f) {
@@ -301,21 +302,38 @@ std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vecto
                              sorhossz);
         cellak = {alakfejlec("")};
         std::vector<std::string> elteresek;
+        int osszevetett = 0; // cells where both classes are called from figures
         for (int r = 0; r < rendezesszam; r++) {
             cellak.push_back({rendezescimek[r]});
             for (int a = 0; a < alakszam; a++) {
                 Osztalyok o = illeszt(pontok, r, a);
-                cellak.back().push_back(osztalyszoveg(o.ido) + " / " + osztalyszoveg(o.muveletek) + "  " +
-                                        tizedes(std::min(o.ido.kulonbseg, 99.9), 1, ','));
+                // No margin where the times call no class, nor where no
+                // other curve fits at all (a margin without end).
+                const bool kulonbseg = *o.ido.nev && std::isfinite(o.ido.kulonbseg);
+                cellak.back().push_back(
+                    osztalyszoveg(o.ido) + " / " + osztalyszoveg(o.muveletek) + "  " +
+                    (kulonbseg ? tizedes(std::min(o.ido.kulonbseg, 99.9), 1, ',') : std::string("\xE2\x80\x93")));
+                if (!*o.ido.nev)
+                    continue; // nothing to compare
+                osszevetett++;
                 if (std::strcmp(o.ido.nev, o.muveletek.nev) != 0)
                     elteresek.push_back(std::string(rendezescimek[r]) + " (" + alakcimek[a] + ")");
             }
         }
         s += tablazat(cellak, {false, true, true, true, true});
+        const int kihagyott = rendezesszam * alakszam - osszevetett;
+        if (kihagyott > 0)
+            s += tordelve("\xE2\x80\x93 az id\xC5\x91kn\xC3\xA9l: " + std::to_string(kihagyott) +
+                              " cell\xC3\xA1"
+                              "ban van olyan id\xC5\x91, amely csak fels\xC5\x91 korl\xC3\xA1t, ez\xC3\xA9rt "
+                              "ott nincs oszt\xC3\xA1ly az id\xC5\x91kb\xC5\x91l, \xC3\xA9s nincs mit "
+                              "\xC3\xB6sszevetni.",
+                          sorhossz);
         if (elteresek.empty()) {
-            s += "A k\xC3\xA9t oszt\xC3\xA1ly mind a " + std::to_string(rendezesszam * alakszam) +
-                 " cell\xC3\xA1"
-                 "ban egyezik.\n";
+            if (osszevetett > 0)
+                s += "A k\xC3\xA9t oszt\xC3\xA1ly mind a " + std::to_string(osszevetett) +
+                     " cell\xC3\xA1"
+                     "ban egyezik.\n";
         } else {
             std::string lista;
             for (const std::string &e : elteresek)

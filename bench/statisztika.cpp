@@ -66,7 +66,9 @@ std::vector<Helyezes> rangsor(const std::vector<Eredmeny> &eredmenyek) {
     std::vector<Helyezes> sorok;
     size_t csoport = 0; // where the current tie began, in sorok
     for (size_t k = 0; k < mert.size(); k++) {
-        if (k > 0 && szetvalik(eredmenyek[mert[k - 1]], eredmenyek[mert[k]]))
+        // Against the tie's first sort, not the one just before: otherwise
+        // small steps chain sorts far apart into one place.
+        if (k > 0 && szetvalik(eredmenyek[mert[csoport]], eredmenyek[mert[k]]))
             csoport = k;
         sorok.push_back({mert[k], static_cast<int>(csoport) + 1, static_cast<int>(k) + 1});
         for (size_t j = csoport; j < k; j++)

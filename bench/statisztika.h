@@ -45,8 +45,9 @@ bool szorodik(const std::vector<Minta> &mintak);
 bool szetvalik(const Eredmeny &a, const Eredmeny &b);
 
 // A point's place in the ranking. Measured points come first, by their
-// figure; each shares its place with the one before it when the two are not
-// told apart, so a tie spans places elso..utolso. Bounds come last, in the
+// figure; each shares the place of the tie above it when it is not told
+// apart from that tie's first (fastest) sort, so a tie spans places
+// elso..utolso. Bounds come last, in the
 // order given, with no place (0).
 struct Helyezes {
     size_t index; // into the results ranked

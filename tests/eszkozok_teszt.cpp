@@ -194,6 +194,19 @@ TEST(Meres, HungarianFilesForSpreadsheets) {
 
 // -------------------------------------------------------- muveletek ----
 
+// tools/bench charts only the plain files it names itself: an option that
+// would change them is refused before anything is built or measured.
+TEST(Bench, RefusesOptionsItCannotChart) {
+    for (const char *k : {"--csv-hu", "--idok=sajat.csv", "--bigo"}) {
+        Eredmeny e = futtat(BENCH_SCRIPT, {"--meretek=5,10,20", k});
+        EXPECT_EQ(e.kilepes, 2) << k;
+        EXPECT_EQ(e.ki, "") << k;
+        EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
+        const std::string nev(k);
+        EXPECT_NE(e.hiba.find(nev.substr(0, nev.find('='))), std::string::npos) << e.hiba;
+    }
+}
+
 TEST(Muveletek, HungarianCsvForSpreadsheets) {
     Eredmeny e = futtat(MUVELETEK_PROGRAM, {"--csv-hu"});
     ASSERT_EQ(e.kilepes, 0) << e.hiba;

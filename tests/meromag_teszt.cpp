@@ -118,8 +118,13 @@ TEST(Statisztika, RanksTieWhereTheSamplesDoNotTellTheSortsApart) {
         // Below by less than the two resolutions together (hypot(1, 1) = 1.41): tied.
         {"within_resolution", {eredmeny(10, 11, 9, 1), eredmeny(12.3, 13, 12.2, 1)}, "0:1-2 1:1-2"},
         {"beyond_resolution", {eredmeny(10, 11, 9, 1), eredmeny(12.5, 13, 12.5, 1)}, "0:1-1 1:2-2"},
-        // a ~ b and b ~ c though a and c are apart: one tie of three.
-        {"chain", {eredmeny(10, 10.5, 9.9), eredmeny(10.4, 10.9, 10.3), eredmeny(10.8, 11, 10.7)}, "0:1-3 1:1-3 2:1-3"},
+        // a ~ b and b ~ c, but c is told from a, the tie's first: c starts a place of its own.
+        {"chain", {eredmeny(10, 10.5, 9.9), eredmeny(10.4, 10.9, 10.3), eredmeny(10.8, 11, 10.7)}, "0:1-2 1:1-2 2:3-3"},
+        // Small steps never chain far apart sorts into one place (as 0,045 … 0,173 µs once did).
+        {"no_long_chain",
+         {eredmeny(10, 10.5, 9.9), eredmeny(10.4, 10.9, 10.3), eredmeny(10.8, 11.3, 10.7), eredmeny(11.2, 11.7, 11.1),
+          eredmeny(11.6, 12.1, 11.5)},
+         "0:1-2 1:1-2 2:3-4 3:3-4 4:5-5"},
         // Bounds come last, in the order given, with no place; they tie with nothing.
         {"bounds_last",
          {eredmeny(0.05, 0.05, 0, 0.05, true), eredmeny(3, 3.1, 2.9), eredmeny(0.04, 0.04, 0, 0.04, true)},
@@ -416,6 +421,40 @@ TEST(Jelentes, ClassesAreFittedAndAgreeFromThreeSizesOn) {
                      "0,0034 \xC2\xB5s n = 1000"),
               std::string::npos)
         << s;
+}
+
+// A bound only says the time lies below it: a series holding one calls no
+// class from the times ("–", no margin), and its cell is left out of the
+// agreement. A time that does not grow fits only "1", with no margin to show.
+TEST(Jelentes, ABoundInASeriesCallsNoClassFromTheTimes) {
+    struct Eset {
+        const char *nev;
+        int korlatok; // how many points, from the first, are bounds
+        bool lapos;   // the first sort's random-data times do not grow
+        const char *osztaly, *cella, *egyezes;
+    };
+    const Eset esetek[] = {
+        {"no_bound", 0, false, "N^2", "N\xC2\xB2 / N\xC2\xB2  ", "mind a 24 cell\xC3\xA1"},
+        {"one_bound", 1, false, "", "\xE2\x80\x93 / N\xC2\xB2  \xE2\x80\x93", "mind a 23 cell\xC3\xA1"},
+        {"all_bounds", 72, false, "", "\xE2\x80\x93 / N\xC2\xB2  \xE2\x80\x93", nullptr},
+        {"flat", 0, true, "1", "1 / N\xC2\xB2  \xE2\x80\x93", "1 cell\xC3\xA1"},
+    };
+    for (const Eset &e : esetek) {
+        std::vector<Meresipont> p = meresipontok({250, 500, 1000});
+        for (int i = 0; i < e.korlatok; i++)
+            p[i].ido = eredmeny(0.05, 0.05, 0, 0.05, true);
+        for (int i = 0; e.lapos && i < 3; i++)
+            p[i].ido = eredmeny(5, 5.5, 4.9);
+        EXPECT_STREQ(illeszt(p, 0, 0).ido.nev, e.osztaly) << e.nev;
+        EXPECT_STREQ(illeszt(p, 0, 0).muveletek.nev, "N^2") << e.nev;
+        const std::string s = osszefoglalo(p, {}, "");
+        EXPECT_NE(s.find(e.cella), std::string::npos) << e.nev << s;
+        if (e.egyezes)
+            EXPECT_NE(s.find(e.egyezes), std::string::npos) << e.nev << s;
+        else
+            EXPECT_TRUE(s.find("egyezik") == std::string::npos && s.find("elt\xC3\xA9r") == std::string::npos)
+                << e.nev << s;
+    }
 }
 
 TEST(Jelentes, SummaryNamesTheClockUnderTheProcessor) {
