@@ -188,7 +188,11 @@ try {
   // The same measurement natively, with the same C library generator, so on
   // the same data sets: the counts must agree to the last one. It ran once
   // before the browser's and runs once after it; each sort's better figure
-  // counts, as a busy spell of a shared machine only ever slows one.
+  // counts, as a busy spell of a shared machine only ever slows one. Its
+  // clock is the console's, processor time, which others' work on a shared
+  // machine hardly touches; the browser has only a wall clock, which counts
+  // their time too, so the ratio below is at most what it would be on an
+  // idle machine.
   nativSorok.push(...nativMeres());
   const nativIdo = {};
   for (const s of nativSorok) {
@@ -279,7 +283,7 @@ try {
   let jelentes = 'processzor: ' + processzor + '; ' + (await bongeszo.version()) + '; terhelés (loadavg): ' + terheles + '\n';
   jelentes += 'fájl: ' + meret + ' bájt; használható ' + kesz.toFixed(0) + ' ms-mal a megnyitás után\n';
   jelentes += 'a program clock()-ja ' + programFelbontas + ' µs-onként lép, a mérőmag stopperje ' + stopperFelbontas + ' µs-onként\n';
-  jelentes += 'n = ' + n + ', ' + ismetles + ' ismétlés, ugyanazok az adatsorok, mindkét oldalon falióra\n';
+  jelentes += 'n = ' + n + ', ' + ismetles + ' ismétlés, ugyanazok az adatsorok; böngésző: falióra, natív: processzoridő\n';
   jelentes += 'rendezés                 böngésző µs   natív µs   arány\n';
   for (const r of RENDEZESEK) {
     const b = sor[r.nev].ido_us, nv = nativIdo[r.nev];
