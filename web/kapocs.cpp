@@ -4,13 +4,13 @@
 // pass by itself. The program's own seven screens run in a module of their
 // own (src/main.cpp as it stands, with ora.cpp); this one is the core.
 //
-// Layout: JSON; the clock; the comparison; growth; step by step; the data;
-// and, built natively only, a driver that runs the comparison the same way
-// outside the browser, so that the browser's times have a native match on
-// the very same data sets.
+// Layout: JSON; progress and the method's settings; the calls: the clock,
+// the comparison, growth, step by step, the data; and, built natively only,
+// a driver that runs the comparison the same way outside the browser, so
+// that the browser's times have a native match on the very same data sets.
 //
-// Built with Emscripten, clock() here reads performance.now() (ora.js), the
-// finest clock a page gets; the program's module keeps Emscripten's own
+// Built with Emscripten, clock() here reads performance.now() (finomora.js),
+// the finest clock a page gets; the program's module keeps Emscripten's own
 // clock(), which reads Date.now() in whole milliseconds.
 #include "ido.h"
 #include "jelentes.h"
@@ -82,7 +82,7 @@ const char *ad(const std::string &s) {
 
 bool ervenyes(int alak, int n) { return alak >= 0 && alak < alakszam && n >= 1 && n <= legtobbelem; }
 
-// ------------------------------------------------------------ progress ----
+// ------------------------------------------- progress and the method ----
 
 #ifdef __EMSCRIPTEN__
 // Straight to the page: the worker is busy in the call until it ends.

@@ -208,10 +208,10 @@
           'egy ismétlés annyiszor hívja a rendezést, hogy legalább ' + tizedes(v.mintaido_ms, 0) +
           ' ms rendezés legyen benne (a konzolon 6 ms, itt az óra durvább lépései miatt több), és minden hívás ' +
           'friss adatot rendez (felváltva ' + v.adatsorok + ' adatsort, magok: ' + k.mag + ' … ' +
-          (k.mag + v.adatsorok - 1) + '), hogy a processzor egyiket se tanulhassa meg. ' + stopperSzoveg() +
+          (k.mag + v.adatsorok - 1) + '), hogy a processzor egyiket se jegyezhesse meg. ' + stopperSzoveg() +
           ' Ami egy lépésnél rövidebb, azt a sok hívás átlaga mutatja meg. A táblázat ideje az ismétlések ' +
           'alsó tizede (10. percentilis), mellette a medián; az arány a leggyorsabbhoz mérve. Az ' +
-          'összehasonlítások és mozgatások száma a ' + k.mag + '. mag adatsorára vonatkozik.' +
+          'összehasonlítások és mozgatások száma az első adatsorra (mag: ' + k.mag + ') vonatkozik.' +
           (korlat ? ' A < jel: ez a rendezés rövidebb, mint amit az óra mérni tud, az ideje csak felső korlát; ' +
             'ezért nincs helye és aránya.' : '');
         $('o-holtverseny').textContent = v.holtverseny;
@@ -351,7 +351,7 @@
         $('n-megjegyzes').textContent = idovel
           ? 'Minden pont ' + NOVEKEDES_ISMETLES + ' ismétlés alsó tizede, ugyanúgy mérve, mint az Összevetés ' +
             'nézetben. ' + stopperSzoveg()
-          : 'Az összehasonlítások és mozgatások pontos száma a ' + k.mag + '. mag adatsorán, a mérőmag számlálásával.';
+          : 'Az összehasonlítások és mozgatások pontos száma az első adatsoron (mag: ' + k.mag + '), pontos számlálással.';
       })
       .catch(hibaMutat('n-megjegyzes'));
   });

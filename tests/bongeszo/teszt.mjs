@@ -39,6 +39,43 @@ const MERETEK = {
   telefon: { width: 390, height: 844, deviceScaleFactor: 2 },
 };
 
+// The processor time Chromium's worker threads have had so far, in ns, from
+// Linux's /proc/PID/task/TID/schedstat (its first field), counting only the
+// processes of the browser started here: over a measurement, against its
+// wall time, how much of it the worker actually ran on a processor.
+function munkasIdo(bongeszoPid) {
+  const szulo = (pid) => {
+    try {
+      return Number(fs.readFileSync('/proc/' + pid + '/stat', 'utf8').replace(/^.*\) /s, '').split(' ')[1]);
+    } catch {
+      return 0;
+    }
+  };
+  const sajat = (pid) => {
+    for (let p = pid, lepes = 0; p > 1 && lepes < 20; p = szulo(p), lepes++) if (p === bongeszoPid) return true;
+    return false;
+  };
+  let ns = 0;
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d)).map(Number)) {
+    if (!sajat(pid)) continue;
+    let szalak = [];
+    try {
+      szalak = fs.readdirSync('/proc/' + pid + '/task');
+    } catch {
+      continue;
+    }
+    for (const tid of szalak)
+      try {
+        const hely = '/proc/' + pid + '/task/' + tid + '/';
+        if (fs.readFileSync(hely + 'comm', 'utf8').startsWith('DedicatedWorker'))
+          ns += Number(fs.readFileSync(hely + 'schedstat', 'utf8').split(' ')[0]);
+      } catch {
+        // a thread that ended meanwhile
+      }
+  }
+  return ns;
+}
+
 // ---------------------------------------------------------- Chromium ----
 
 // As root, in a closed network: no sandbox, no GPU, nothing that phones
@@ -139,6 +176,7 @@ try {
   await lap.evaluate((k) => {
     document.getElementById('o-ismetles').value = String(k);
   }, ismetles);
+  const kezdet = { fal: performance.now(), munkas: munkasIdo(bongeszo.process().pid) };
   await lap.click('#osszevetes-urlap button');
   // The page goes on drawing while the worker sorts: the bar is seen part way.
   await lap.waitForFunction(() => {
@@ -146,6 +184,7 @@ try {
     return !document.getElementById('o-haladas').hidden && sav.value > 0 && sav.value < 1;
   }, { timeout: varas });
   await lap.waitForFunction(() => !document.getElementById('o-adatok').hidden, { timeout: varas });
+  const futott = (munkasIdo(bongeszo.process().pid) - kezdet.munkas) / 1e6 / (performance.now() - kezdet.fal);
   const sorok = await adatok('#osszevetes tbody tr');
   await kep('osszevetes');
   const sor = Object.fromEntries(sorok.map((s) => [s.rendezes, s]));
@@ -188,7 +227,11 @@ try {
   // The same measurement natively, with the same C library generator, so on
   // the same data sets: the counts must agree to the last one. It ran once
   // before the browser's and runs once after it; each sort's better figure
-  // counts, as a busy spell of a shared machine only ever slows one.
+  // counts, as a busy spell of a shared machine only ever slows one. Its
+  // clock is the console's, processor time, which others' work on a shared
+  // machine hardly touches; the browser has only a wall clock, which counts
+  // their time too, so the ratio below is at most what it would be on an
+  // idle machine.
   nativSorok.push(...nativMeres());
   const nativIdo = {};
   for (const s of nativSorok) {
@@ -279,7 +322,8 @@ try {
   let jelentes = 'processzor: ' + processzor + '; ' + (await bongeszo.version()) + '; terhelés (loadavg): ' + terheles + '\n';
   jelentes += 'fájl: ' + meret + ' bájt; használható ' + kesz.toFixed(0) + ' ms-mal a megnyitás után\n';
   jelentes += 'a program clock()-ja ' + programFelbontas + ' µs-onként lép, a mérőmag stopperje ' + stopperFelbontas + ' µs-onként\n';
-  jelentes += 'n = ' + n + ', ' + ismetles + ' ismétlés, ugyanazok az adatsorok, mindkét oldalon falióra\n';
+  jelentes += 'n = ' + n + ', ' + ismetles + ' ismétlés, ugyanazok az adatsorok; böngésző: falióra, natív: processzoridő\n';
+  jelentes += 'a böngésző munkás szálai a mérés falióra-idejének ' + (100 * futott).toFixed(0) + ' %-ában futottak processzoron\n';
   jelentes += 'rendezés                 böngésző µs   natív µs   arány\n';
   for (const r of RENDEZESEK) {
     const b = sor[r.nev].ido_us, nv = nativIdo[r.nev];
