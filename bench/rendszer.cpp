@@ -2,6 +2,51 @@
 // then POSIX, each function with the same meaning on both.
 #include "rendszer.h"
 
+#include <fstream>
+#if defined(__i386__) || defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
+namespace {
+
+// The brand string the processor itself reports, or "" where it has none.
+std::string markanev() {
+#if defined(__i386__) || defined(__x86_64__)
+    unsigned int r[12];
+    if (__get_cpuid_max(0x80000000, nullptr) < 0x80000004)
+        return "";
+    for (unsigned int i = 0; i < 3; i++)
+        __get_cpuid(0x80000002 + i, &r[4 * i], &r[4 * i + 1], &r[4 * i + 2], &r[4 * i + 3]);
+    std::string nev(reinterpret_cast<const char *>(r), sizeof r);
+    nev = nev.substr(0, nev.find('\0'));
+    size_t eleje = nev.find_first_not_of(' '), vege = nev.find_last_not_of(' ');
+    return eleje == std::string::npos ? "" : nev.substr(eleje, vege - eleje + 1);
+#else
+    return "";
+#endif
+}
+
+// Linux's "model name", for processors without a brand string.
+std::string cpuinfonev() {
+    std::ifstream be("/proc/cpuinfo");
+    for (std::string sor; std::getline(be, sor);) {
+        size_t k = sor.find(':');
+        if (sor.rfind("model name", 0) == 0 && k != std::string::npos && k + 2 <= sor.size())
+            return sor.substr(k + 2);
+    }
+    return "";
+}
+
+} // namespace
+
+// The same source on every system: a virtual machine may show Linux a
+// model name other than the brand string the processor gives the Windows
+// build, and the same machine must be named the same way by both.
+std::string processzornev() {
+    std::string nev = markanev();
+    return nev.empty() ? cpuinfonev() : nev;
+}
+
 #ifdef _WIN32
 
 #include <fcntl.h>
@@ -10,9 +55,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#if defined(__i386__) || defined(__x86_64__)
-#include <cpuid.h>
-#endif
 
 namespace {
 
@@ -53,24 +95,6 @@ int egymagon() {
         if (folyamat & (static_cast<DWORD_PTR>(1) << mag))
             return SetThreadAffinityMask(GetCurrentThread(), static_cast<DWORD_PTR>(1) << mag) ? mag : -1;
     return -1;
-}
-
-// The brand string the processor itself reports, which Linux shows as
-// "model name"; asking the registry for it would cost a DLL beside KERNEL32.
-std::string processzornev() {
-#if defined(__i386__) || defined(__x86_64__)
-    unsigned int r[12];
-    if (__get_cpuid_max(0x80000000, nullptr) < 0x80000004)
-        return "";
-    for (unsigned int i = 0; i < 3; i++)
-        __get_cpuid(0x80000002 + i, &r[4 * i], &r[4 * i + 1], &r[4 * i + 2], &r[4 * i + 3]);
-    std::string nev(reinterpret_cast<const char *>(r), sizeof r);
-    nev = nev.substr(0, nev.find('\0'));
-    size_t eleje = nev.find_first_not_of(' '), vege = nev.find_last_not_of(' ');
-    return eleje == std::string::npos ? "" : nev.substr(eleje, vege - eleje + 1);
-#else
-    return "";
-#endif
 }
 
 bool hibakimenetterminal() { return konzol(stderr) != nullptr; }
@@ -133,7 +157,6 @@ long long pontosorafrekvencia() {
 #include <unistd.h>
 
 #include <ctime>
-#include <fstream>
 #ifdef __linux__
 #include <sched.h>
 #endif
@@ -171,16 +194,6 @@ int egymagon() {
         }
 #endif
     return -1;
-}
-
-std::string processzornev() {
-    std::ifstream be("/proc/cpuinfo");
-    for (std::string sor; std::getline(be, sor);) {
-        size_t k = sor.find(':');
-        if (sor.rfind("model name", 0) == 0 && k != std::string::npos && k + 2 <= sor.size())
-            return sor.substr(k + 2);
-    }
-    return "";
 }
 
 bool hibakimenetterminal() { return isatty(STDERR_FILENO); }

@@ -21,9 +21,9 @@ void bemenetvissza(int mentett);
 // between them.
 int egymagon();
 
-// The processor's name as the system gives it ("model name" in Linux's
-// /proc/cpuinfo), for every table of times to say what took them; empty
-// where it is not known.
+// The processor's name, for every table of times to say what took them:
+// its own brand string where it offers one (on Linux and Windows alike),
+// else Linux's "model name"; empty where it is not known.
 std::string processzornev();
 
 // Whether standard error goes to a terminal, where progress may be shown.
