@@ -1,7 +1,8 @@
 // The program's plain routines in the measuring core: src/main.cpp as it
 // stands, compiled in a namespace of its own (program.h declares what the
 // rest of the core uses of it), with the clock its stopwatch reads. Every
-// time any tool or the browser edition shows comes from these routines.
+// time the tools and the browser edition's measuring module show comes from
+// these routines.
 //
 // Layout: the program's includes; the clock; the program; its place in
 // memory.
