@@ -98,7 +98,7 @@ std::string megjegyzes() {
                80);
 }
 
-// The tool itself; main ends it through befejez.
+// The tool itself; main runs it through futtat.
 int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
@@ -173,4 +173,4 @@ int eszkoz(int argc, char **argv) {
 
 } // namespace
 
-int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }
+int main(int argc, char **argv) { return futtat(program, eszkoz, argc, argv); }
