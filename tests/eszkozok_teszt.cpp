@@ -10,11 +10,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -362,6 +364,80 @@ TEST(Bench, RefusesOptionsItCannotChart) {
         EXPECT_NE(e.hiba.find(nev.substr(0, nev.find('='))), std::string::npos) << e.hiba;
     }
 }
+
+// ------------------------------------------------- the scripts ----
+
+// Every file under a folder with its size and time of change.
+std::vector<std::string> *bejart = nullptr;
+int bejar(const char *ut, const struct stat *st, int, struct FTW *) {
+    bejart->push_back(std::string(ut) + " " + std::to_string(st->st_size) + " " + std::to_string(st->st_mtim.tv_sec) +
+                      "." + std::to_string(st->st_mtim.tv_nsec));
+    return 0;
+}
+std::vector<std::string> fa(const std::string &m) {
+    std::vector<std::string> v;
+    bejart = &v;
+    nftw(m.c_str(), bejar, 16, FTW_PHYS);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The scripts check what they are given before they build, measure or
+// write anything: a wrong argument is one Hungarian line and status 2, the
+// help is status 0; either way the files of an earlier run stay as they
+// were. Each runs as a copy in a scratch tree of its own.
+struct Szkript {
+    const char *nev;
+    std::vector<std::string> argumentumok;
+    int kilepes;
+};
+void PrintTo(const Szkript &s, std::ostream *os) {
+    *os << s.nev;
+    for (const std::string &a : s.argumentumok)
+        *os << " '" << a << "'";
+}
+
+class Szkriptek : public testing::TestWithParam<Szkript> {};
+
+TEST_P(Szkriptek, CheckTheirArgumentsAndTouchNoFileBeforeTheyRun) {
+    const Szkript &sz = GetParam();
+    const std::string m = mappa(), eszkozok = std::string(BENCH_SCRIPT).substr(0, std::string(BENCH_SCRIPT).rfind('/'));
+    for (const char *d : {"/tools", "/build", "/build/meres", "/build/medianok", "/build/slp", "/build/kiserlet"})
+        ASSERT_EQ(mkdir((m + d).c_str(), 0755), 0);
+    {
+        std::ifstream be(eszkozok + "/" + sz.nev, std::ios::binary);
+        std::ofstream(m + "/tools/" + sz.nev, std::ios::binary) << be.rdbuf();
+    }
+    ASSERT_EQ(chmod((m + "/tools/" + sz.nev).c_str(), 0755), 0);
+    for (const char *f :
+         {"/build/meres/meresek.csv", "/build/meres/osszefoglalo.txt", "/build/medianok/osszevetes-median.csv",
+          "/build/slp/slp.csv", "/build/kiserlet/kiserlet.csv"})
+        fajlba(m + f, "regi\n");
+    const std::vector<std::string> elotte = fa(m);
+    Eredmeny e = futtat((m + "/tools/" + sz.nev).c_str(), sz.argumentumok);
+    EXPECT_EQ(e.kilepes, sz.kilepes) << e.hiba;
+    if (sz.kilepes == 2) {
+        EXPECT_EQ(e.ki, "");
+        EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
+        EXPECT_EQ(e.hiba.rfind(std::string("tools/") + sz.nev + ": ", 0), 0u) << e.hiba;
+    } else {
+        EXPECT_EQ(e.hiba, "");
+        EXPECT_EQ(e.ki.rfind(std::string("Haszn\xC3\xA1lat: tools/") + sz.nev + " ", 0), 0u) << e.ki;
+    }
+    EXPECT_EQ(fa(m), elotte);
+    std::string parancs = "rm -rf '" + m + "'";
+    EXPECT_EQ(std::system(parancs.c_str()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Szkriptek,
+                         testing::Values(Szkript{"medianok", {"abc"}, 2}, Szkript{"medianok", {"0"}, 2},
+                                         Szkript{"medianok", {"1001"}, 2}, Szkript{"medianok", {"-3"}, 2},
+                                         Szkript{"medianok", {""}, 2}, Szkript{"medianok", {"3", "4"}, 2},
+                                         Szkript{"slp", {"abc"}, 2}, Szkript{"slp", {"2x"}, 2},
+                                         Szkript{"kiserlet", {"build/kiserlet", "tizenot"}, 2},
+                                         Szkript{"medianok", {"--help"}, 0}, Szkript{"slp", {"-h"}, 0},
+                                         Szkript{"bench", {"--help"}, 0},
+                                         Szkript{"bench", {"--meretek=5,10", "-h"}, 0}));
 
 TEST(Muveletek, HungarianCsvForSpreadsheets) {
     Eredmeny e = futtat(MUVELETEK_PROGRAM, {"--csv-hu"});
