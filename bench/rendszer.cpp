@@ -13,7 +13,7 @@ namespace {
 std::string markanev() {
 #if defined(__i386__) || defined(__x86_64__)
     unsigned int r[12];
-    if (__get_cpuid_max(0x80000000, nullptr) < 0x80000004)
+    if (static_cast<unsigned int>(__get_cpuid_max(0x80000000, nullptr)) < 0x80000004u) // int in clang's cpuid.h
         return "";
     for (unsigned int i = 0; i < 3; i++)
         __get_cpuid(0x80000002 + i, &r[4 * i], &r[4 * i + 1], &r[4 * i + 2], &r[4 * i + 3]);
