@@ -90,8 +90,7 @@ std::string kiserlettablazat(const Kiserlet &k) {
         const Kiserletsor &sor = k.sorok[i];
         if (i == 0 || sor.n != k.sorok[i - 1].n) {
             lezar();
-            s += "\nn = " + std::to_string(sor.n) + ", magok: " + std::to_string(k.mag) + " \xE2\x80\xA6 " +
-                 std::to_string(k.mag + static_cast<unsigned>(sor.adatsorok - 1)) + "\n\n";
+            s += "\nn = " + std::to_string(sor.n) + ", magok: " + magok(k.mag, sor.adatsorok) + "\n\n";
             cellak.push_back({"V\xC3\xA1ltozat", "Minta", "Medi\xC3\xA1n", "Tartom\xC3\xA1ny",
                               "A bubor\xC3\xA9kos ciklus\xC3\xA1hoz",
                               "Becs\xC3\xBClt t\xC3\xA9ves j\xC3\xB3sl\xC3\xA1s"});

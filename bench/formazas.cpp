@@ -1,6 +1,8 @@
 // Figures, CSV and tables as text (formazas.h).
 #include "formazas.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -113,4 +115,14 @@ std::string tablazat(const std::vector<std::vector<std::string>> &sorok, const s
         ki += s + '\n';
     }
     return ki;
+}
+
+std::string magok(unsigned mag, int db) {
+    const unsigned utolso = mag + static_cast<unsigned>(db - 1);
+    if (utolso >= mag)
+        return std::to_string(mag) + " \xE2\x80\xA6 " + std::to_string(utolso);
+    const std::string vege = std::to_string(std::numeric_limits<unsigned>::max());
+    return (mag == std::numeric_limits<unsigned>::max() ? vege : std::to_string(mag) + " \xE2\x80\xA6 " + vege) +
+           " \xC3\xA9s " + (utolso == 0 ? "0" : "0 \xE2\x80\xA6 " + std::to_string(utolso)) + "; a " + vege +
+           " ut\xC3\xA1n a mag 0-ra fordul \xC3\xA1t";
 }

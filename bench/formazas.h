@@ -44,3 +44,7 @@ std::string tordelve(const std::string &bekezdes, size_t szeles);
 // two spaces apart, a column aligned right where `jobbra` says so; no space
 // at a line's end.
 std::string tablazat(const std::vector<std::vector<std::string>> &sorok, const std::vector<bool> &jobbra);
+
+// The seeds of `db` data sets from `mag` on, as the notes name them:
+// "1 … 8". Past 4294967295 the seeds wrap to 0, and the text says so.
+std::string magok(unsigned mag, int db);

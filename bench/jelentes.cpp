@@ -29,11 +29,6 @@ std::string helyszoveg(const Helyezes &h) {
     return std::to_string(h.elso) + "\xE2\x80\x93" + std::to_string(h.utolso) + ".";
 }
 
-// The data sets' seeds as the notes name them: "1 … 8".
-std::string magok(unsigned mag, int db) {
-    return std::to_string(mag) + " \xE2\x80\xA6 " + std::to_string(mag + static_cast<unsigned>(db - 1));
-}
-
 // What took the times, as a line of its own: "Processzor: Intel(R) Xeon(R)
 // Processor, processzormag: 0"; nothing where neither is known.
 std::string gepsor(const std::string &processzor, int processzormag) {
@@ -57,6 +52,30 @@ std::string helyszinen(int processzormag) {
 
 // An optional number in a CSV cell: empty when not known.
 std::string csvszam(int x) { return x < 0 ? std::string() : std::to_string(x); }
+
+// What the calls sorted, for the sentence on the times. Seeds that differ
+// can give data whose values stand in the same order (at a few elements
+// they must), and a sort does the same on those: the sentence says how many
+// orders there were, where that is fewer than the data sets.
+std::string adatsorszoveg(const Osszevetes &o) {
+    if (o.adatsorok == 1)
+        return "mindig ugyanazt az adatsort rendezik (mag: " + std::to_string(o.mag) +
+               "), \xC3\xADgy a processzor meg is tanulhatja";
+    const std::string hany = csoportos(o.adatsorok), mely = " (magok: " + magok(o.mag, o.adatsorok) + ")";
+    if (o.sorrendek <= 0 || o.sorrendek >= o.adatsorok)
+        return "felv\xC3\xA1ltva " + hany + " k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort rendeznek" + mely +
+               ", hogy a processzor egyiket se tanulhassa meg";
+    const std::string n = csoportos(o.n) + " elemn\xC3\xA9l ";
+    if (o.sorrendek == 1)
+        return "felv\xC3\xA1ltva " + hany + " adatsort rendeznek" + mely + ", de " + n +
+               "ezek mind egyform\xC3\xA1k: az \xC3\xA9rt\xC3\xA9kek sorrendje, amelyen a rendez\xC3\xA9s "
+               "munk\xC3\xA1ja m\xC3\xBAlik, mindegyikben ugyanaz, \xC3\xADgy a processzor meg is tanulhatja";
+    return "felv\xC3\xA1ltva " + hany + " adatsort rendeznek" + mely + ", de " + n + "ezek k\xC3\xB6z\xC3\xBCl csak " +
+           csoportos(o.sorrendek) +
+           " k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91: a t\xC3\xB6"
+           "bbiben ugyanabban a sorrendben \xC3\xA1llnak az \xC3\xA9rt\xC3\xA9kek, mint egy m\xC3\xA1sikban, "
+           "\xC3\xA9s a rendez\xC3\xA9s munk\xC3\xA1ja csak ezen a sorrenden m\xC3\xBAlik";
+}
 
 std::vector<Eredmeny> eredmenyek(const Osszevetes &o) {
     std::vector<Eredmeny> e;
@@ -82,17 +101,10 @@ std::string osszevetestablazat(const Osszevetes &o) {
     std::string s = std::to_string(o.n) + " elem, alak: " + alakcimek[o.alak] + ", mag: " + std::to_string(o.mag) +
                     ", " + std::to_string(o.ismetles) + " ism\xC3\xA9tl\xC3\xA9s\n" +
                     gepsor(o.processzor, o.processzormag) + orasor(o.ora);
-    const std::string adat = o.adatsorok == 1
-                                 ? "mindig ugyanazt az adatsort rendezik (mag: " + std::to_string(o.mag) +
-                                       "), \xC3\xADgy a processzor meg is tanulhatja"
-                                 : "felv\xC3\xA1ltva " + csoportos(o.adatsorok) +
-                                       " k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort "
-                                       "rendeznek (magok: " +
-                                       magok(o.mag, o.adatsorok) + "), hogy a processzor egyiket se tanulhassa meg";
     s += tordelve("Id\xC5\x91: " + idofajta(o.ora) +
                       ", a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel "
                       "m\xC3\xA9rve" +
-                      helyszinen(o.processzormag) + "; a h\xC3\xADv\xC3\xA1sok " + adat +
+                      helyszinen(o.processzormag) + "; a h\xC3\xADv\xC3\xA1sok " + adatsorszoveg(o) +
                       ". Az \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok "
                       "\xC3\xA9s a mozgat\xC3\xA1sok sz\xC3\xA1ma a mag " +
                       std::to_string(o.mag) + " adatsor\xC3\xA1ra vonatkozik.",

@@ -23,7 +23,8 @@ struct Osszevetessor {
 struct Osszevetes {
     int n = 0, alak = 0;
     unsigned mag = 1;
-    int adatsorok = 8; // the times sorted the data of seeds mag .. mag + adatsorok - 1
+    int adatsorok = 8; // the times sorted the data of seeds mag .. mag + adatsorok - 1 (wrapping past 4294967295)
+    int sorrendek = 0; // how many different orders of values those hold (sorrendek, szamlalas.h); 0: not counted
     int ismetles = 0;
     int processzormag = -1;           // the core every time was taken on; -1: not known
     std::string processzor;           // the processor's name; empty: not known

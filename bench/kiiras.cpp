@@ -1,10 +1,13 @@
 // Checked writes (kiiras.h).
 #include "kiiras.h"
 
+#include "kapcsolok.h"
 #include "rendszer.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -45,6 +48,46 @@ bool kiir(std::FILE *f, const std::string &s) {
     return std::fwrite(s.data(), 1, s.size(), f) == s.size();
 }
 
+// The new files not yet in their places, for a signal that ends the tool
+// to take away, so that an interrupted run leaves nothing beside the old
+// files: pointers to Kimenet's own strings, null where free.
+const int legtobbfajl = 8;
+const char *volatile ideiglenesek[legtobbfajl];
+
+void ideiglenesvege(int jel) {
+    for (const char *volatile &nev : ideiglenesek)
+        if (nev)
+            std::remove(nev);
+    std::signal(jel, SIG_DFL);
+    std::raise(jel);
+}
+
+void ideiglenesfel(const std::string &nev) {
+    static bool kezelo = false;
+    if (!kezelo) {
+        kezelo = true;
+        for (int jel : {SIGINT, SIGTERM
+#ifdef SIGHUP
+                        ,
+                        SIGHUP
+#endif
+             })
+            if (std::signal(jel, ideiglenesvege) == SIG_IGN) // nohup: stays ignored
+                std::signal(jel, SIG_IGN);
+    }
+    for (const char *volatile &hely : ideiglenesek)
+        if (!hely) {
+            hely = nev.c_str();
+            return;
+        }
+}
+
+void ideiglenesle(const std::string &nev) {
+    for (const char *volatile &hely : ideiglenesek)
+        if (hely == nev.c_str())
+            hely = nullptr;
+}
+
 } // namespace
 
 Kimenet::Kimenet() : f(stdout) { bajtonkent(stdout); }
@@ -52,13 +95,19 @@ Kimenet::Kimenet() : f(stdout) { bajtonkent(stdout); }
 Kimenet::~Kimenet() {
     if (f && f != stdout)
         std::fclose(f);
+    if (!ideiglenes.empty()) {
+        std::remove(ideiglenes.c_str());
+        ideiglenesle(ideiglenes);
+    }
 }
 
 bool Kimenet::megnyit(const char *program, const std::string &fajl) {
     nev = fajl;
-    f = std::fopen(fajl.c_str(), "wb");
+    f = eredmenyfajl(fajl, ideiglenes);
     if (!f)
         panasz(program, nev, errno);
+    else if (!ideiglenes.empty())
+        ideiglenesfel(ideiglenes);
     return f != nullptr;
 }
 
@@ -87,9 +136,38 @@ bool Kimenet::lezar(const char *program) {
         hibakod = errno ? errno : EIO;
     }
     f = nullptr;
+    if (!ideiglenes.empty()) {
+        if (jo && !csere(ideiglenes)) {
+            jo = false;
+            hibakod = errno ? errno : EIO;
+        }
+        if (!jo)
+            std::remove(ideiglenes.c_str());
+        ideiglenesle(ideiglenes);
+        ideiglenes.clear();
+    }
     if (!jo)
         panasz(program, nev, hibakod);
     return jo;
+}
+
+bool kulonfajlok(const std::vector<Megadott> &fajlok, std::string &hiba) {
+    for (size_t i = 0; i < fajlok.size(); i++) {
+        if (kimenetbe(fajlok[i].ertek)) {
+            hiba = "a " + fajlok[i].nev +
+                   " kapcsol\xC3\xB3 f\xC3\xA1jlja ugyanaz, ahov\xC3\xA1 a szabv\xC3\xA1nyos kimenet is megy: " +
+                   idezve(fajlok[i].ertek);
+            return false;
+        }
+        for (size_t j = 0; j < i; j++)
+            if (ugyanazafajl(fajlok[j].ertek, fajlok[i].ertek)) {
+                hiba = "a " + fajlok[j].nev + " \xC3\xA9s a " + fajlok[i].nev +
+                       " kapcsol\xC3\xB3 ugyanazt a f\xC3\xA1jlt nevezi meg: " + idezve(fajlok[j].ertek) +
+                       (fajlok[j].ertek == fajlok[i].ertek ? "" : " \xC3\xA9s " + idezve(fajlok[i].ertek));
+                return false;
+            }
+    }
+    return true;
 }
 
 bool kimenetvan(const char *program) {
@@ -121,4 +199,16 @@ int befejez(int allapot) {
             c = std::getchar();
     }
     return allapot;
+}
+
+int futtat(const char *program, int (*eszkoz)(int, char **), int argc, char **argv) {
+    szabvanyosak();
+    int allapot;
+    try {
+        allapot = eszkoz(argc, argv);
+    } catch (const std::bad_alloc &) {
+        hibakimenetre(std::string(program) + ": elfogyott a mem\xC3\xB3ria\n");
+        allapot = kiirasihiba;
+    }
+    return befejez(allapot);
 }

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 const int kiirasihiba = 1; // the exit status of a tool whose result could not be written
 
@@ -23,7 +24,10 @@ class Kimenet {
     Kimenet(const Kimenet &) = delete;
     Kimenet &operator=(const Kimenet &) = delete;
 
-    // Makes the file `nev`; false, after the line, when it cannot.
+    // Makes the file `nev`: a new file beside it that takes its place only
+    // when lezar finds every write whole (eredmenyfajl, rendszer.h), so that
+    // a failed or interrupted run leaves the old one as it was. False, after
+    // the line, when it cannot.
     bool megnyit(const char *program, const std::string &nev);
     void ir(const std::string &s);
     // Sends what is written so far on its way, for a line to show at once.
@@ -33,9 +37,17 @@ class Kimenet {
 
   private:
     std::FILE *f;
-    std::string nev; // empty for standard output
-    int hibakod = 0; // the first failed write's errno
+    std::string nev;        // empty for standard output
+    std::string ideiglenes; // the new file until it takes nev's place; empty when written in place
+    int hibakod = 0;        // the first failed write's errno
 };
+
+// Whether the result files named by the options in `fajlok` (name and
+// value) are all different files, and none is where standard output goes,
+// through whatever paths they are named; false, with `hiba` set for
+// hibauzenet, at the first two that are one.
+struct Megadott;
+bool kulonfajlok(const std::vector<Megadott> &fajlok, std::string &hiba);
 
 // Whether standard output is open; false, after the line, when it is closed.
 // Checked before any file is opened, so that no file takes its place.
@@ -59,3 +71,8 @@ extern const char *const zarasiszoveg; // what it says while it waits
 // Every tool ends through here with its exit status: it waits first if
 // vegenvar says so, and gives the status back.
 int befejez(int allapot);
+
+// Every tool's main: standard descriptors made safe (szabvanyosak), then
+// the tool, ended through befejez. Memory running out is one line and
+// status kiirasihiba, like any other result that cannot be made.
+int futtat(const char *program, int (*eszkoz)(int, char **), int argc, char **argv);

@@ -71,9 +71,8 @@ double legnagyobb(const std::vector<Minta> &m) {
     return x;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
+// The tool itself; main runs it through futtat.
+int kiserlet(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
     if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
@@ -96,7 +95,7 @@ int main(int argc, char **argv) {
             csvfajl = m.ertek;
         else if (m.nev == "--egyszer" && !(egyszer = valtozat(m.ertek)))
             return hibauzenet(eszkoz, "ismeretlen v\xC3\xA1ltozat: " + idezve(m.ertek) +
-                                           " (a --valtozatok ki\xC3\xADrja a neveket)");
+                                          " (a --valtozatok ki\xC3\xADrja a neveket)");
         else if (m.nev == "--elemszam")
             jo = egeszlista(k, m.ertek, 2, legtobbelem, meretek, hiba);
         else if (m.nev == "--mag" && (jo = egesz(k, m.ertek, 0, 4294967295LL, v, hiba)))
@@ -106,6 +105,8 @@ int main(int argc, char **argv) {
         if (!jo)
             return hibauzenet(eszkoz, hiba);
     }
+    if (!csvfajl.empty() && !kulonfajlok({{"--csv", csvfajl}}, hiba))
+        return hibauzenet(eszkoz, hiba);
     if (!kimenetvan(eszkoz))
         return kiirasihiba;
     Kimenet ki;
@@ -164,3 +165,7 @@ int main(int argc, char **argv) {
     const bool csvjo = csvfajl.empty() || (csvki.ir(kiserletcsv(k, Forma::sima)), csvki.lezar(eszkoz));
     return ki.lezar(eszkoz) && csvjo ? 0 : kiirasihiba;
 }
+
+} // namespace
+
+int main(int argc, char **argv) { return futtat(eszkoz, kiserlet, argc, argv); }

@@ -161,7 +161,7 @@ std::string szoveg(const Beallitasok &b) {
     return ki;
 }
 
-// The tool itself; main ends it through befejez.
+// The tool itself; main runs it through futtat.
 int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
@@ -177,4 +177,4 @@ int eszkoz(int argc, char **argv) {
 
 } // namespace
 
-int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }
+int main(int argc, char **argv) { return futtat(program, eszkoz, argc, argv); }

@@ -61,7 +61,7 @@ std::string megjegyzes() {
                     80);
 }
 
-// The tool itself; main ends it through befejez.
+// The tool itself; main runs it through futtat.
 int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
@@ -93,6 +93,13 @@ int eszkoz(int argc, char **argv) {
         if (!jo)
             return hibauzenet(program, hiba);
     }
+    std::vector<Megadott> fajlok;
+    if (!idoknev.empty())
+        fajlok.push_back({"--idok", idoknev});
+    if (!bigonev.empty())
+        fajlok.push_back({"--bigo", bigonev});
+    if (!kulonfajlok(fajlok, hiba))
+        return hibauzenet(program, hiba);
     if (!kimenetvan(program))
         return kiirasihiba;
     Kimenet ki;
@@ -163,4 +170,4 @@ int eszkoz(int argc, char **argv) {
 
 } // namespace
 
-int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }
+int main(int argc, char **argv) { return futtat(program, eszkoz, argc, argv); }

@@ -32,7 +32,7 @@ std::string megjegyzes() {
         sugoszeles);
 }
 
-// The tool itself; main ends it through befejez.
+// The tool itself; main runs it through futtat.
 int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
@@ -65,4 +65,4 @@ int eszkoz(int argc, char **argv) {
 
 } // namespace
 
-int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }
+int main(int argc, char **argv) { return futtat(program, eszkoz, argc, argv); }

@@ -34,8 +34,11 @@ const std::vector<Kapcsolo> kapcsolok = {
      "csak ezek a rendez\xC3\xA9sek, vessz\xC5\x91vel elv\xC3\xA1lasztva, p\xC3\xA9ld\xC3\xA1ul "
      "buborekos,beilleszteses (alapb\xC3\xB3l mind a hat)"},
     {"--adatsorok", "M", "az adatsorok sz\xC3\xA1ma",
-     "h\xC3\xA1ny k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort rendezzenek felv\xC3\xA1ltva a h\xC3\xADv\xC3\xA1sok, "
-     "1 \xE2\x80\xA6 32768 (alapb\xC3\xB3l az elemsz\xC3\xA1mt\xC3\xB3l f\xC3\xBCgg); 1: mindig ugyanazt"},
+     "h\xC3\xA1ny adatsort (egym\xC3\xA1st k\xC3\xB6vet\xC5\x91 magot) rendezzenek felv\xC3\xA1ltva a "
+     "h\xC3\xADv\xC3\xA1sok, 1 \xE2\x80\xA6 32768 (alapb\xC3\xB3l az elemsz\xC3\xA1mt\xC3\xB3l f\xC3\xBCgg); 1: "
+     "mindig ugyanazt; kev\xC3\xA9s elemn\xC3\xA9l t\xC3\xB6"
+     "bb is lehet ugyanolyan, ezt a t\xC3\xA1"
+     "bl\xC3\xA1zat megmondja"},
     {"--csv", nullptr, "",
      "t\xC3\xA1"
      "bl\xC3\xA1zat helyett CSV: vessz\xC5\x91, tizedespont"},
@@ -82,23 +85,23 @@ std::string megjegyzes() {
                "CSV-ben a korlat oszlop 1; az ilyen sornak nincs helye \xC3\xA9s ar\xC3\xA1nya.",
                80) +
            "\n" +
-           tordelve(
-               "A --csv oszlopai: alak, rendezes, n, mag, adatsorok (h\xC3\xA1ny k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 "
-               "adatsoron m\xC3\xA9rt, a magt\xC3\xB3l kezdve), ismetles, helyezes (holtversenyben "
-               "azonos, korl\xC3\xA1tn\xC3\xA1l \xC3\xBCres), ido_us, median_us, korlat (1: az id\xC5\x91k "
-               "csak fels\xC5\x91 korl\xC3\xA1tok), arany, osszehasonlitas, mozgatas, processzormag (amelyiken az "
-               "id\xC5\x91k k\xC3\xA9sz\xC3\xBCltek); az id\xC5\x91k "
-               "\xC2\xB5s-ban. A --csv-hu ugyanez magyar fejl\xC3\xA9"
-               "ccel, pontosvessz\xC5\x91vel \xC3\xA9s "
-               "tizedesvessz\xC5\x91vel: f\xC3\xA1jlba ir\xC3\xA1ny\xC3\xADtva (>\xC2\xA0"
-               "eredmeny.csv) egy magyar "
-               "be\xC3\xA1ll\xC3\xADt\xC3\xA1s\xC3\xBA t\xC3\xA1"
-               "bl\xC3\xA1zatkezel\xC5\x91 dupla "
-               "kattint\xC3\xA1ssal sz\xC3\xA1moszlopokba nyitja meg.",
-               80);
+           tordelve("A --csv oszlopai: alak, rendezes, n, mag, adatsorok (h\xC3\xA1ny adatsoron m\xC3\xA9rt "
+                    "felv\xC3\xA1ltva, "
+                    "a magt\xC3\xB3l kezdve), ismetles, helyezes (holtversenyben "
+                    "azonos, korl\xC3\xA1tn\xC3\xA1l \xC3\xBCres), ido_us, median_us, korlat (1: az id\xC5\x91k "
+                    "csak fels\xC5\x91 korl\xC3\xA1tok), arany, osszehasonlitas, mozgatas, processzormag (amelyiken az "
+                    "id\xC5\x91k k\xC3\xA9sz\xC3\xBCltek); az id\xC5\x91k "
+                    "\xC2\xB5s-ban. A --csv-hu ugyanez magyar fejl\xC3\xA9"
+                    "ccel, pontosvessz\xC5\x91vel \xC3\xA9s "
+                    "tizedesvessz\xC5\x91vel: f\xC3\xA1jlba ir\xC3\xA1ny\xC3\xADtva (>\xC2\xA0"
+                    "eredmeny.csv) egy magyar "
+                    "be\xC3\xA1ll\xC3\xADt\xC3\xA1s\xC3\xBA t\xC3\xA1"
+                    "bl\xC3\xA1zatkezel\xC5\x91 dupla "
+                    "kattint\xC3\xA1ssal sz\xC3\xA1moszlopokba nyitja meg.",
+                    80);
 }
 
-// The tool itself; main ends it through befejez.
+// The tool itself; main runs it through futtat.
 int eszkoz(int argc, char **argv) {
     std::vector<Megadott> megadott;
     std::string hiba;
@@ -161,6 +164,7 @@ int eszkoz(int argc, char **argv) {
     o.alak = alak;
     o.mag = mag;
     o.adatsorok = keszletek ? keszletek : adatsorok(n);
+    o.sorrendek = sorrendek(alak, n, mag, o.adatsorok);
     o.ismetles = modszer.ismetles;
     o.processzormag = processzormag;
     o.processzor = processzornev();
@@ -173,4 +177,4 @@ int eszkoz(int argc, char **argv) {
 
 } // namespace
 
-int main(int argc, char **argv) { return befejez(eszkoz(argc, argv)); }
+int main(int argc, char **argv) { return futtat(program, eszkoz, argc, argv); }

@@ -13,7 +13,7 @@ namespace {
 std::string markanev() {
 #if defined(__i386__) || defined(__x86_64__)
     unsigned int r[12];
-    if (__get_cpuid_max(0x80000000, nullptr) < 0x80000004)
+    if (static_cast<unsigned int>(__get_cpuid_max(0x80000000, nullptr)) < 0x80000004u) // int in clang's cpuid.h
         return "";
     for (unsigned int i = 0; i < 3; i++)
         __get_cpuid(0x80000002 + i, &r[4 * i], &r[4 * i + 1], &r[4 * i + 2], &r[4 * i + 3]);
@@ -51,6 +51,7 @@ std::string processzornev() {
 
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -101,11 +102,98 @@ bool hibakimenetterminal() { return konzol(stderr) != nullptr; }
 
 bool bemenetterminal() { return konzol(stdin) != nullptr; }
 
+static bool kimenetzarva = false; // standard output was closed at start
+
 // -2: the descriptor is there but stands for no stream, as when a program
 // without a console started the tool.
+void szabvanyosak() {
+    for (int fd = 0; fd <= 2; fd++) {
+        intptr_t h = _get_osfhandle(fd);
+        if (h != -1 && h != -2)
+            continue;
+        kimenetzarva = kimenetzarva || fd == 1;
+        int ures = _open("NUL", fd == 0 ? _O_RDONLY : _O_WRONLY);
+        if (ures >= 0 && ures != fd) {
+            _dup2(ures, fd);
+            _close(ures);
+        }
+    }
+}
+
 bool kimenetnyitva() {
     intptr_t h = _get_osfhandle(1);
-    return h != -1 && h != -2;
+    return !kimenetzarva && h != -1 && h != -2;
+}
+
+namespace {
+
+// The volume and file number of an existing file, which every path to it
+// shares; false where it does not exist.
+bool fajlszam(HANDLE h, BY_HANDLE_FILE_INFORMATION &i) {
+    return h != INVALID_HANDLE_VALUE && GetFileInformationByHandle(h, &i);
+}
+
+bool fajlszam(const std::string &nev, BY_HANDLE_FILE_INFORMATION &i) {
+    HANDLE h = CreateFileA(nev.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const bool van = fajlszam(h, i);
+    if (h != INVALID_HANDLE_VALUE)
+        CloseHandle(h);
+    return van;
+}
+
+bool azonos(const BY_HANDLE_FILE_INFORMATION &a, const BY_HANDLE_FILE_INFORMATION &b) {
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}
+
+} // namespace
+
+// A file still to be made has no number: its full path, whose letters
+// Windows takes without case, stands for it.
+bool ugyanazafajl(const std::string &a, const std::string &b) {
+    BY_HANDLE_FILE_INFORMATION x, y;
+    if (fajlszam(a, x) && fajlszam(b, y))
+        return azonos(x, y);
+    char teljesa[_MAX_PATH], teljesb[_MAX_PATH];
+    if (!_fullpath(teljesa, a.c_str(), sizeof teljesa) || !_fullpath(teljesb, b.c_str(), sizeof teljesb))
+        return a == b;
+    return _stricmp(teljesa, teljesb) == 0;
+}
+
+bool kimenetbe(const std::string &nev) {
+    BY_HANDLE_FILE_INFORMATION x, y;
+    HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(1));
+    return GetFileType(h) == FILE_TYPE_DISK && fajlszam(h, x) && fajlszam(nev, y) && azonos(x, y);
+}
+
+std::FILE *eredmenyfajl(const std::string &nev, std::string &ideiglenes) {
+    ideiglenes.clear();
+    struct _stat64 st;
+    if (_stat64(nev.c_str(), &st) == 0 && !(st.st_mode & _S_IFREG))
+        return std::fopen(nev.c_str(), "wb");
+    std::string minta = nev + ".XXXXXX";
+    if (_mktemp_s(&minta[0], minta.size() + 1) != 0)
+        return nullptr;
+    const int fd = _open(minta.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0)
+        return nullptr;
+    std::FILE *f = _fdopen(fd, "wb");
+    if (!f) {
+        _close(fd);
+        _unlink(minta.c_str());
+        return nullptr;
+    }
+    ideiglenes = minta;
+    return f;
+}
+
+bool csere(const std::string &ideiglenes) {
+    const std::string nev = ideiglenes.substr(0, ideiglenes.size() - 7);
+    if (MoveFileExA(ideiglenes.c_str(), nev.c_str(), MOVEFILE_REPLACE_EXISTING))
+        return true;
+    errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    return false;
 }
 
 void bajtonkent(std::FILE *f) { _setmode(_fileno(f), _O_BINARY); }
@@ -154,8 +242,11 @@ long long pontosorafrekvencia() {
 #else
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #ifdef __linux__
 #include <sched.h>
@@ -198,7 +289,101 @@ int egymagon() {
 
 bool hibakimenetterminal() { return isatty(STDERR_FILENO); }
 
-bool kimenetnyitva() { return fcntl(STDOUT_FILENO, F_GETFD) != -1; }
+static bool kimenetzarva = false; // standard output was closed at start
+
+void szabvanyosak() {
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        kimenetzarva = kimenetzarva || fd == STDOUT_FILENO;
+        int ures = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (ures >= 0 && ures != fd) {
+            dup2(ures, fd);
+            close(ures);
+        }
+    }
+}
+
+bool kimenetnyitva() { return !kimenetzarva && fcntl(STDOUT_FILENO, F_GETFD) != -1; }
+
+namespace {
+
+// What a name stands for: an existing file by its device and number, which
+// every path to it shares (a hard link, a symbolic link, ./x beside x); one
+// still to be made by its folder's device and number and its own name.
+struct Fajlhely {
+    dev_t eszkoz;
+    ino_t szam;
+    std::string nev;
+};
+
+bool fajlhely(const std::string &nev, Fajlhely &h) {
+    struct stat st;
+    if (stat(nev.c_str(), &st) == 0) {
+        h = {st.st_dev, st.st_ino, ""};
+        return true;
+    }
+    const size_t per = nev.find_last_of('/');
+    const std::string mappa = per == std::string::npos ? "." : nev.substr(0, per + 1);
+    if (stat(mappa.c_str(), &st) != 0)
+        return false;
+    h = {st.st_dev, st.st_ino, nev.substr(per == std::string::npos ? 0 : per + 1)};
+    return true;
+}
+
+} // namespace
+
+bool ugyanazafajl(const std::string &a, const std::string &b) {
+    Fajlhely x, y;
+    if (!fajlhely(a, x) || !fajlhely(b, y))
+        return a == b;
+    return x.eszkoz == y.eszkoz && x.szam == y.szam && x.nev == y.nev;
+}
+
+bool kimenetbe(const std::string &nev) {
+    struct stat ki, st;
+    return fstat(STDOUT_FILENO, &ki) == 0 && S_ISREG(ki.st_mode) && stat(nev.c_str(), &st) == 0 &&
+           ki.st_dev == st.st_dev && ki.st_ino == st.st_ino;
+}
+
+// Through a symbolic link the file it leads to gets the new contents, and
+// the link stays; the new file gets the old one's permissions, or a new
+// file's (0666 less the umask).
+std::FILE *eredmenyfajl(const std::string &nev, std::string &ideiglenes) {
+    ideiglenes.clear();
+    struct stat st;
+    const bool van = stat(nev.c_str(), &st) == 0;
+    if (van && !S_ISREG(st.st_mode))
+        return std::fopen(nev.c_str(), "wb");
+    std::string hely = nev;
+    if (van) {
+        if (char *valodi = realpath(nev.c_str(), nullptr)) {
+            hely = valodi;
+            std::free(valodi);
+        }
+    }
+    std::string minta = hely + ".XXXXXX";
+    const int fd = mkstemp(&minta[0]);
+    if (fd < 0)
+        return nullptr;
+    const mode_t maszk = umask(0);
+    umask(maszk);
+    fchmod(fd, van ? st.st_mode & 07777 : 0666 & ~maszk);
+    std::FILE *f = fdopen(fd, "wb");
+    if (!f) {
+        const int hiba = errno;
+        close(fd);
+        unlink(minta.c_str());
+        errno = hiba;
+        return nullptr;
+    }
+    ideiglenes = minta;
+    return f;
+}
+
+bool csere(const std::string &ideiglenes) {
+    return std::rename(ideiglenes.c_str(), ideiglenes.substr(0, ideiglenes.size() - 7).c_str()) == 0;
+}
 
 bool bemenetterminal() { return isatty(STDIN_FILENO); }
 

@@ -29,9 +29,35 @@ std::string processzornev();
 // Whether standard error goes to a terminal, where progress may be shown.
 bool hibakimenetterminal();
 
-// Whether standard output is open. A tool started with it closed must not
-// let a file it opens take its place and receive what it prints.
+// Descriptors 0, 1 and 2 found closed at start are opened on the null
+// device, before the tool opens anything: a file it makes would otherwise
+// take their place and receive its messages or its output. Called first
+// thing in every tool (futtat, kiiras.h).
+void szabvanyosak();
+
+// Whether standard output was open at start (szabvanyosak) and still is.
+// A tool started with it closed says so rather than print into nothing.
 bool kimenetnyitva();
+
+// Whether the names a and b lead to one file, through whatever paths: the
+// same device and file number where the file exists, the same folder and
+// name where it is still to be made.
+bool ugyanazafajl(const std::string &a, const std::string &b);
+
+// A result file: where `nev` is a regular file or is still to be made, a
+// new file beside it, its name and 7 characters more (in `ideiglenes`),
+// which csere puts in its place only when it is whole, so that a run that
+// fails or is cut short leaves the old file as it was. Elsewhere (a device
+// such as /dev/null, a pipe) `nev` itself, and `ideiglenes` empty. nullptr,
+// with errno set, where it cannot be made.
+std::FILE *eredmenyfajl(const std::string &nev, std::string &ideiglenes);
+
+// Whether the name leads to the regular file standard output goes to.
+bool kimenetbe(const std::string &nev);
+
+// The whole file `ideiglenes` from eredmenyfajl in the place of the file it
+// was made for, in one step; false, with errno set, where it cannot be.
+bool csere(const std::string &ideiglenes);
 
 // Whether standard input is a terminal (a console), where a person can
 // press Enter.

@@ -11,7 +11,9 @@
 #include "csend.h"
 #include "szamlalo.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -132,4 +134,17 @@ std::vector<int> feltoltott(int alak, int n, unsigned mag) {
     for (int i = 1; i <= n; i++)
         adatok.push_back(szamlalo::s[i].ertek());
     return adatok;
+}
+
+int sorrendek(int alak, int n, unsigned mag, int db) {
+    std::set<std::vector<int>> kulonbozo;
+    for (int k = 0; k < db; k++) {
+        std::vector<int> adatok = feltoltott(alak, n, mag + static_cast<unsigned>(k)), ertekek = adatok;
+        std::sort(ertekek.begin(), ertekek.end());
+        ertekek.erase(std::unique(ertekek.begin(), ertekek.end()), ertekek.end());
+        for (int &x : adatok) // each value by its rank among the values
+            x = static_cast<int>(std::lower_bound(ertekek.begin(), ertekek.end(), x) - ertekek.begin());
+        kulonbozo.insert(adatok);
+    }
+    return static_cast<int>(kulonbozo.size());
 }

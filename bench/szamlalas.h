@@ -70,3 +70,10 @@ Muveletek szamlal(int rendezes, int alak, int n, unsigned mag, int adatsorok);
 // The data themselves: the n values the fill of shape `alak` makes right
 // after srand(mag), for a tool that shows them or sorts them step by step.
 std::vector<int> feltoltott(int alak, int n, unsigned mag);
+
+// How many of the data sets of seeds mag .. mag + db - 1 (wrapping past
+// 4294967295) differ in the order their values stand in: a sort compares
+// and moves the same on two data sets of one order (1 2 2 and 3 5 5), so
+// that is what tells them apart for it. At a few elements many seeds give
+// one order: at n = 1 there is only one.
+int sorrendek(int alak, int n, unsigned mag, int db);

@@ -312,8 +312,28 @@ static bool jelkezelokbeallitva = false;    // the signal handlers are installed
 static sigset_t kezelthalmaz;               // the handled signals, blocked while the mode switches
 // The signals handled during a wait: those whose usual course ends or stops
 // the program, which put the terminal back first, and SIGCONT, which takes
-// the wait up again.
-static const int kezeltjelek[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGTSTP, SIGCONT};
+// the wait up again. Every signal that ends a program by default is here,
+// however seldom sent (kill -USR1, a timer, a resource limit), and on Linux
+// the real-time ones too (jelkezelokbe).
+static const int kezeltjelek[] = {
+    SIGINT,    SIGQUIT, SIGTERM, SIGHUP,  SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM,
+    SIGPROF,   SIGSYS,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,  SIGILL,  SIGSEGV, SIGTSTP, SIGCONT,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+#ifdef SIGLOST
+    SIGLOST,
+#endif
+};
 
 // The bytes a key is spelled with.
 static const int esc = 0x1b;                                     // starts every escape sequence
@@ -456,9 +476,14 @@ static void jelkezelokbe() {
     sigemptyset(&kezelthalmaz);
     for (int jel : kezeltjelek)
         sigaddset(&kezelthalmaz, jel);
-    for (int jel : kezeltjelek) {
+#ifdef SIGRTMIN
+    for (int jel = SIGRTMIN; jel <= SIGRTMAX; jel++)
+        sigaddset(&kezelthalmaz, jel);
+#endif
+    for (int jel = 1; jel < NSIG; jel++) {
         struct sigaction regi;
-        sigaction(jel, nullptr, &regi);
+        if (sigismember(&kezelthalmaz, jel) != 1 || sigaction(jel, nullptr, &regi) != 0)
+            continue;
         if (regi.sa_handler != SIG_IGN)
             sajatkezelo(jel);
     }

@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -150,6 +154,160 @@ TEST(Meres, AFileOnAFullDiskIsOneLineNamingItAndStatusOne) {
     }
 }
 
+std::string fajlba(const std::string &fajl, const std::string &tartalom) {
+    std::ofstream(fajl, std::ios::binary) << tartalom;
+    return fajl;
+}
+
+// The names in a scratch folder, for the cases below.
+std::vector<std::string> nevek(const std::string &m) {
+    std::vector<std::string> v;
+    DIR *d = opendir(m.c_str());
+    while (struct dirent *e = d ? readdir(d) : nullptr)
+        if (e->d_name[0] != '.')
+            v.push_back(e->d_name);
+    if (d)
+        closedir(d);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+void torol(const std::string &m) {
+    for (const std::string &n : nevek(m))
+        std::remove((m + "/" + n).c_str());
+    rmdir(m.c_str());
+}
+
+// One file named twice, by any path to it, is refused before anything is
+// written: both results would go into it, one torn by the other.
+struct Ketszer {
+    const char *nev, *idok, *bigo; // paths in the scratch folder
+};
+void PrintTo(const Ketszer &k, std::ostream *os) { *os << k.nev; }
+
+class Ketszerek : public testing::TestWithParam<Ketszer> {};
+
+TEST_P(Ketszerek, OneFileNamedTwiceIsAWrongCommandLineAndTouchesNothing) {
+    const std::string m = mappa();
+    fajlba(m + "/regi.csv", "regi\n");
+    ASSERT_EQ(link((m + "/regi.csv").c_str(), (m + "/kapocs.csv").c_str()), 0);
+    ASSERT_EQ(symlink("regi.csv", (m + "/jelzo.csv").c_str()), 0);
+    ASSERT_EQ(mkdir((m + "/al").c_str(), 0755), 0);
+    const std::vector<std::string> elotte = nevek(m);
+    Eredmeny e = futtat(MERES_PROGRAM, {"--meretek", "20,30,40", "--ismetles", "1", "--idok", m + "/" + GetParam().idok,
+                                        "--bigo", m + "/" + GetParam().bigo});
+    EXPECT_EQ(e.kilepes, 2);
+    EXPECT_EQ(e.ki, "");
+    EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
+    EXPECT_NE(e.hiba.find("ugyanazt a f\xC3\xA1jlt"), std::string::npos) << e.hiba;
+    EXPECT_EQ(nevek(m), elotte);
+    EXPECT_EQ(beolvas(m + "/regi.csv"), "regi\n");
+    rmdir((m + "/al").c_str());
+    torol(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Ketszerek,
+                         testing::Values(Ketszer{"SameName", "uj.csv", "uj.csv"},
+                                         Ketszer{"DotSlash", "uj.csv", "./uj.csv"},
+                                         Ketszer{"ThroughAFolder", "al/../uj.csv", "uj.csv"},
+                                         Ketszer{"ExistingSameName", "regi.csv", "regi.csv"},
+                                         Ketszer{"HardLink", "kapocs.csv", "regi.csv"},
+                                         Ketszer{"SymbolicLink", "regi.csv", "jelzo.csv"}),
+                         [](const testing::TestParamInfo<Ketszer> &i) { return std::string(i.param.nev); });
+
+// Standard output going into the file named for the times would get the
+// summary and lose it to the times, or tear them.
+TEST(Meres, AFileThatIsStandardOutputIsAWrongCommandLine) {
+    const std::string m = mappa();
+    const std::string fajl = fajlba(m + "/ki.csv", "regi\n");
+    int ki = open(fajl.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(ki, 0);
+    Eredmeny e = futtat(MERES_PROGRAM, {"--meretek", "20,30,40", "--ismetles", "1", "--idok", m + "/./ki.csv"}, ki);
+    close(ki);
+    EXPECT_EQ(e.kilepes, 2);
+    EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
+    EXPECT_NE(e.hiba.find("szabv\xC3\xA1nyos kimenet"), std::string::npos) << e.hiba;
+    EXPECT_EQ(beolvas(fajl), "regi\n");
+    torol(m);
+}
+
+// A run cut short leaves each old file as it was, and nothing beside it:
+// the new results go into a file of their own that takes the old one's
+// place only when whole.
+TEST(Meres, AnInterruptedRunLeavesTheOldFilesAsTheyWere) {
+    for (int jel : {SIGTERM, SIGINT, SIGHUP}) {
+        const std::string m = mappa();
+        fajlba(m + "/idok.csv", "regi idok\n");
+        fajlba(m + "/bigo.csv", "regi bigo\n");
+        int ures = open("/dev/null", O_RDONLY);
+        Gyerek g(ures, MERES_PROGRAM,
+                 {"--meretek", "1000,2000,3000,4000,5000", "--idok", m + "/idok.csv", "--bigo", m + "/bigo.csv"});
+        close(ures);
+        ASSERT_TRUE(g.olvas("M\xC3\xA9r\xC3\xA9s:", 20000)) << g.kimenet();
+        ASSERT_EQ(nevek(m).size(), 4u) << "the new files are made before measuring";
+        ASSERT_TRUE(g.jel(jel));
+        Futas f = g.befejez(20000);
+        EXPECT_TRUE(WIFSIGNALED(f.allapot) && WTERMSIG(f.allapot) == jel) << jel << " " << f.allapot;
+        EXPECT_EQ(beolvas(m + "/idok.csv"), "regi idok\n") << jel;
+        EXPECT_EQ(beolvas(m + "/bigo.csv"), "regi bigo\n") << jel;
+        EXPECT_EQ(nevek(m), (std::vector<std::string>{"bigo.csv", "idok.csv"})) << jel;
+        torol(m);
+    }
+}
+
+// A finished run puts its files in place, through a symbolic link into the
+// file it leads to, with the old file's permissions.
+TEST(Meres, AFinishedRunReplacesTheFilesKeepingLinksAndPermissions) {
+    const std::string m = mappa();
+    fajlba(m + "/idok.csv", "regi\n");
+    ASSERT_EQ(chmod((m + "/idok.csv").c_str(), 0640), 0);
+    ASSERT_EQ(symlink("idok.csv", (m + "/jelzo.csv").c_str()), 0);
+    Eredmeny e = futtat(MERES_PROGRAM,
+                        {"--meretek", "50,60,70", "--ismetles", "1", "--mintaido", "0.2", "--idok", m + "/jelzo.csv"});
+    ASSERT_EQ(e.kilepes, 0) << e.hiba;
+    EXPECT_EQ(beolvas(m + "/idok.csv").rfind("alak,rendezes,n,", 0), 0u);
+    struct stat l, f;
+    ASSERT_EQ(lstat((m + "/jelzo.csv").c_str(), &l), 0);
+    EXPECT_TRUE(S_ISLNK(l.st_mode));
+    ASSERT_EQ(stat((m + "/idok.csv").c_str(), &f), 0);
+    EXPECT_EQ(f.st_mode & 07777, 0640u);
+    EXPECT_EQ(nevek(m), (std::vector<std::string>{"idok.csv", "jelzo.csv"}));
+    torol(m);
+}
+
+// Started with standard error closed, a tool must not let the file it makes
+// take descriptor 2 and receive its error messages there.
+TEST(Meres, ClosedStandardDescriptorsTakeNoFilesPlace) {
+    const std::string m = mappa();
+    Eredmeny e = futtat("/bin/sh", {"-c",
+                                    "exec \"$0\" --meretek 50,60,70 --ismetles 1 --mintaido 0.2 --idok \"$1\" "
+                                    ">/dev/full 2>&-",
+                                    MERES_PROGRAM, m + "/idok.csv"});
+    EXPECT_EQ(e.kilepes, 1);
+    const std::string idok = beolvas(m + "/idok.csv");
+    EXPECT_EQ(idok.rfind("alak,rendezes,n,", 0), 0u) << idok;
+    EXPECT_EQ(idok.find("meres:"), std::string::npos) << idok;
+    EXPECT_EQ(sorok(idok), 1 + 72) << idok;
+    torol(m);
+}
+
+// Memory running out is one line and status 1, like any result that
+// cannot be made; never an abort. The limit lets the tool start but not
+// record fifty elements' steps; sanitizers reserve far more than it.
+TEST(Lepesek, MemoryRunningOutIsOneLineAndStatusOne) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a memory limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a memory limit";
+#endif
+#endif
+    Eredmeny e =
+        futtat("/bin/sh", {"-c", "ulimit -v 10000 && exec \"$0\" --elemszam 50 --lepesenkent", LEPESEK_PROGRAM});
+    EXPECT_EQ(e.kilepes, 1);
+    EXPECT_EQ(e.hiba, "lepesek: elfogyott a mem\xC3\xB3ria\n");
+}
+
 TEST(Meres, AnEmptyFileNameIsAWrongCommandLine) {
     Eredmeny e = futtat(MERES_PROGRAM, {"--idok="});
     EXPECT_EQ(e.kilepes, 2);
@@ -206,6 +364,80 @@ TEST(Bench, RefusesOptionsItCannotChart) {
         EXPECT_NE(e.hiba.find(nev.substr(0, nev.find('='))), std::string::npos) << e.hiba;
     }
 }
+
+// ------------------------------------------------- the scripts ----
+
+// Every file under a folder with its size and time of change.
+std::vector<std::string> *bejart = nullptr;
+int bejar(const char *ut, const struct stat *st, int, struct FTW *) {
+    bejart->push_back(std::string(ut) + " " + std::to_string(st->st_size) + " " + std::to_string(st->st_mtim.tv_sec) +
+                      "." + std::to_string(st->st_mtim.tv_nsec));
+    return 0;
+}
+std::vector<std::string> fa(const std::string &m) {
+    std::vector<std::string> v;
+    bejart = &v;
+    nftw(m.c_str(), bejar, 16, FTW_PHYS);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The scripts check what they are given before they build, measure or
+// write anything: a wrong argument is one Hungarian line and status 2, the
+// help is status 0; either way the files of an earlier run stay as they
+// were. Each runs as a copy in a scratch tree of its own.
+struct Szkript {
+    const char *nev;
+    std::vector<std::string> argumentumok;
+    int kilepes;
+};
+void PrintTo(const Szkript &s, std::ostream *os) {
+    *os << s.nev;
+    for (const std::string &a : s.argumentumok)
+        *os << " '" << a << "'";
+}
+
+class Szkriptek : public testing::TestWithParam<Szkript> {};
+
+TEST_P(Szkriptek, CheckTheirArgumentsAndTouchNoFileBeforeTheyRun) {
+    const Szkript &sz = GetParam();
+    const std::string m = mappa(), eszkozok = std::string(BENCH_SCRIPT).substr(0, std::string(BENCH_SCRIPT).rfind('/'));
+    for (const char *d : {"/tools", "/build", "/build/meres", "/build/medianok", "/build/slp", "/build/kiserlet"})
+        ASSERT_EQ(mkdir((m + d).c_str(), 0755), 0);
+    {
+        std::ifstream be(eszkozok + "/" + sz.nev, std::ios::binary);
+        std::ofstream(m + "/tools/" + sz.nev, std::ios::binary) << be.rdbuf();
+    }
+    ASSERT_EQ(chmod((m + "/tools/" + sz.nev).c_str(), 0755), 0);
+    for (const char *f :
+         {"/build/meres/meresek.csv", "/build/meres/osszefoglalo.txt", "/build/medianok/osszevetes-median.csv",
+          "/build/slp/slp.csv", "/build/kiserlet/kiserlet.csv"})
+        fajlba(m + f, "regi\n");
+    const std::vector<std::string> elotte = fa(m);
+    Eredmeny e = futtat((m + "/tools/" + sz.nev).c_str(), sz.argumentumok);
+    EXPECT_EQ(e.kilepes, sz.kilepes) << e.hiba;
+    if (sz.kilepes == 2) {
+        EXPECT_EQ(e.ki, "");
+        EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
+        EXPECT_EQ(e.hiba.rfind(std::string("tools/") + sz.nev + ": ", 0), 0u) << e.hiba;
+    } else {
+        EXPECT_EQ(e.hiba, "");
+        EXPECT_EQ(e.ki.rfind(std::string("Haszn\xC3\xA1lat: tools/") + sz.nev + " ", 0), 0u) << e.ki;
+    }
+    EXPECT_EQ(fa(m), elotte);
+    std::string parancs = "rm -rf '" + m + "'";
+    EXPECT_EQ(std::system(parancs.c_str()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Szkriptek,
+                         testing::Values(Szkript{"medianok", {"abc"}, 2}, Szkript{"medianok", {"0"}, 2},
+                                         Szkript{"medianok", {"1001"}, 2}, Szkript{"medianok", {"-3"}, 2},
+                                         Szkript{"medianok", {""}, 2}, Szkript{"medianok", {"3", "4"}, 2},
+                                         Szkript{"slp", {"abc"}, 2}, Szkript{"slp", {"2x"}, 2},
+                                         Szkript{"kiserlet", {"build/kiserlet", "tizenot"}, 2},
+                                         Szkript{"medianok", {"--help"}, 0}, Szkript{"slp", {"-h"}, 0},
+                                         Szkript{"bench", {"--help"}, 0},
+                                         Szkript{"bench", {"--meretek=5,10", "-h"}, 0}));
 
 TEST(Muveletek, HungarianCsvForSpreadsheets) {
     Eredmeny e = futtat(MUVELETEK_PROGRAM, {"--csv-hu"});

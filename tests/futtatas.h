@@ -112,6 +112,9 @@ class Gyerek {
         return f;
     }
 
+    // Sends the signal to the program while it has not been waited for.
+    bool jel(int j) { return pid > 0 && !vege && kill(pid, j) == 0; }
+
     const std::string &kimenet() const { return f.kimenet; }
 
   private:

@@ -13,6 +13,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,8 +30,8 @@ namespace {
 // ------------------------------------------------------- expectations ----
 
 const std::string rejtettsor = "luit is missing, so accented letters may show wrong; install it with: "
-                               "sudo apt-get install luit\n"; // the launcher's hint
-const std::string varakozas = "nyomjon meg egy billenty";     // the prompt's plain-ASCII part
+                               "sudo apt-get install x11-utils\n"; // the launcher's hint
+const std::string varakozas = "nyomjon meg egy billenty";          // the prompt's plain-ASCII part
 
 // The text as a UTF-8 terminal shows it: each letter the program uses,
 // written here as UTF-8, for its Windows-1250 byte.
@@ -155,14 +156,18 @@ struct Futas {
     int hibaelott = -1;     // prompts shown before the first byte on standard error
     int allapot = -1;
     bool elakadt = false;
+    struct termios elotte {
+    }, utana{};            // the terminal's settings at the start and as the command ended
+    bool utanavan = false; // utana was read the moment the command ended
 };
 
 // Starts the command as a session of its own on a fresh pseudo-terminal,
 // which is its controlling terminal and its standard input (or /dev/null
 // for it when not `bill`), and presses `gomb` on it for every prompt that
-// shows. Gives up, killing its own child, after the deadline.
+// shows; or, given `jel`, sends the command that signal at the first
+// prompt instead. Gives up, killing its own child, after the deadline.
 Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyezet, bool bill, Ki ki,
-             const std::string &fajlnev, char gomb = ' ', std::vector<std::string> argumentumok = {}) {
+             const std::string &fajlnev, char gomb = ' ', std::vector<std::string> argumentumok = {}, int jel = 0) {
     Futas f;
     int mester = -1, szolga = -1;
     if (openpty(&mester, &szolga, nullptr, nullptr, nullptr) != 0)
@@ -184,6 +189,8 @@ Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyez
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    tcgetattr(mester, &f.elotte);
+    const int beallitasok = dup(mester); // the terminal's settings outlast the reading of its output
     pid_t pid = fork();
     if (pid == 0) {
         setsid();
@@ -191,7 +198,7 @@ Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyez
         dup2(bemenet, 0);
         dup2(kimenet, 1);
         dup2(hibacso[1], 2);
-        for (int fd : {mester, szolga, bemenet, kimenet, hibacso[0], hibacso[1], cso[0], cso[1]})
+        for (int fd : {mester, beallitasok, szolga, bemenet, kimenet, hibacso[0], hibacso[1], cso[0], cso[1]})
             if (fd > 2)
                 close(fd);
         execve(argv[0], argv.data(), env.data());
@@ -203,6 +210,7 @@ Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyez
     close(szolga);
     if (pid < 0) {
         close(mester);
+        close(beallitasok);
         return f;
     }
 
@@ -245,8 +253,14 @@ Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyez
         }
         // A key for each prompt, once it shows, as a person would press it.
         kerdes = darab(f.kimenet, varakozas);
-        while (bill && fdk[0] >= 0 && leutott < kerdes && write(mester, &gomb, 1) == 1)
+        if (jel && kerdes > 0 && !leutott && kill(pid, jel) == 0)
+            leutott = 1;
+        while (!jel && bill && fdk[0] >= 0 && leutott < kerdes && write(mester, &gomb, 1) == 1)
             leutott++;
+        // How the command left the terminal, the moment it ended; whatever
+        // it started may still be at work.
+        if (jel && leutott && !f.utanavan && waitpid(pid, &f.allapot, WNOHANG) == pid)
+            f.utanavan = tcgetattr(beallitasok, &f.utana) == 0;
     }
     for (int fd : fdk)
         if (fd >= 0)
@@ -255,7 +269,7 @@ Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyez
     // The command has closed everything it had open, so it is ending; a
     // child still there at the deadline is killed.
     pid_t kesz;
-    while ((kesz = waitpid(pid, &f.allapot, WNOHANG)) == 0) {
+    while (!f.utanavan && (kesz = waitpid(pid, &f.allapot, WNOHANG)) == 0) {
         if (f.elakadt || std::chrono::steady_clock::now() > hatarido) {
             f.elakadt = true;
             kill(pid, SIGKILL);
@@ -264,6 +278,9 @@ Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyez
         }
         usleep(10000);
     }
+    if (jel && !f.utanavan)
+        f.utanavan = tcgetattr(beallitasok, &f.utana) == 0;
+    close(beallitasok);
     if (ki == Ki::fajl) {
         std::ifstream be(fajlnev, std::ios::binary);
         f.kimenet.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
@@ -397,6 +414,27 @@ TEST_P(CtrlC, EndsTheCommandBySigint) {
 
 INSTANTIATE_TEST_SUITE_P(OnTheFirstScreen, CtrlC, testing::ValuesIn(megszakitasok),
                          [](const testing::TestParamInfo<Megszakitas> &i) { return std::string(i.param.nev); });
+
+// SIGTERM or SIGHUP sent to the command during a wait reaches luit, and the
+// command ends by it only when luit has put the terminal back as it was.
+class Jelek : public testing::TestWithParam<int> {};
+
+TEST_P(Jelek, SentToTheCommandUnderLuitLeaveTheTerminalAsFound) {
+    ELRENDEZES(el, "luittal");
+    Futas f = futtat(el.gyoker + "/bin/rendezesek", kornyezet(el, "luittal", {"LANG=C.UTF-8"}), true, Ki::terminal, "",
+                     ' ', {}, GetParam());
+    EXPECT_FALSE(f.elakadt) << "the command hung";
+    ASSERT_TRUE(f.utanavan);
+    ASSERT_TRUE(WIFSIGNALED(f.allapot)) << f.allapot << " " << f.hibakimenet;
+    EXPECT_EQ(WTERMSIG(f.allapot), GetParam());
+    EXPECT_EQ(f.utana.c_lflag & (ICANON | ECHO | IEXTEN), f.elotte.c_lflag & (ICANON | ECHO | IEXTEN));
+    EXPECT_EQ(f.utana.c_lflag, f.elotte.c_lflag);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheFirstScreen, Jelek, testing::Values(SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int> &i) {
+                             return i.param == SIGTERM ? "SIGTERM" : "SIGHUP";
+                         });
 
 // The installed command runs only the program installed beside it: without
 // it, nothing else is started, even where a build directory would be in the

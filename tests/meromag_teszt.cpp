@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -466,6 +468,77 @@ TEST(Jelentes, ComparisonTableSaysWhenTheTimesSortedOneDataSetOverAndOver) {
     EXPECT_EQ(t.find("magok:"), std::string::npos) << t;
 }
 
+// Seeds that differ give data whose values may stand in the same order,
+// which a sort cannot tell apart: the table counts orders, not seeds, and
+// names wrapped seeds as wrapped.
+TEST(Jelentes, ComparisonTableSaysHowManyDifferentDataSetsThereReallyAre) {
+    struct Eset {
+        const char *nev;
+        int adatsorok, sorrendek;
+        unsigned mag;
+        const char *van, *nincs;
+    };
+    const Eset esetek[] = {
+        {"all_different", 216, 216, 7,
+         "felv\xC3\xA1ltva 216 k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort rendeznek (magok: 7 \xE2\x80\xA6 222)",
+         "k\xC3\xB6z\xC3\xBCl csak"},
+        {"not_counted", 216, 0, 7, "216 k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort", "k\xC3\xB6z\xC3\xBCl csak"},
+        {"one_order", 32768, 1, 1,
+         "32 768 adatsort rendeznek (magok: 1 \xE2\x80\xA6 32768), de 100 elemn\xC3\xA9l ezek mind egyform\xC3\xA1k",
+         "k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort"},
+        {"some_orders", 216, 13, 7,
+         "216 adatsort rendeznek (magok: 7 \xE2\x80\xA6 222), de 100 elemn\xC3\xA9l ezek k\xC3\xB6z\xC3\xBCl csak 13 "
+         "k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91",
+         "tanulhassa"},
+        {"wrapping", 40, 40, 4294967295u,
+         "(magok: 4294967295 \xC3\xA9s 0 \xE2\x80\xA6 38; a 4294967295 ut\xC3\xA1n a mag 0-ra fordul \xC3\xA1t)",
+         "\xE2\x80\xA6 4294967295 \xE2\x80\xA6"},
+    };
+    for (const Eset &e : esetek) {
+        Osszevetes o = osszevetes();
+        o.adatsorok = e.adatsorok;
+        o.sorrendek = e.sorrendek;
+        o.mag = e.mag;
+        std::string t = osszevetestablazat(o);
+        std::replace(t.begin(), t.end(), '\n', ' '); // the notes break their lines anywhere
+        for (size_t i; (i = t.find("  ")) != std::string::npos;)
+            t.erase(i, 1);
+        EXPECT_NE(t.find(e.van), std::string::npos) << e.nev << "\n" << t;
+        EXPECT_EQ(t.find(e.nincs), std::string::npos) << e.nev << "\n" << t;
+    }
+}
+
+TEST(Formazas, SeedsPastTheLastWrapAndSayItOnce) {
+    const std::pair<std::pair<unsigned, int>, const char *> esetek[] = {
+        {{1, 8}, "1 \xE2\x80\xA6 8"},
+        {{4294967290u, 6}, "4294967290 \xE2\x80\xA6 4294967295"},
+        {{4294967290u, 7},
+         "4294967290 \xE2\x80\xA6 4294967295 \xC3\xA9s 0; a 4294967295 ut\xC3\xA1n a mag 0-ra fordul \xC3\xA1t"},
+        {{4294967295u, 40},
+         "4294967295 \xC3\xA9s 0 \xE2\x80\xA6 38; a 4294967295 ut\xC3\xA1n a mag 0-ra fordul \xC3\xA1t"},
+    };
+    for (const auto &e : esetek)
+        EXPECT_EQ(magok(e.first.first, e.first.second), e.second) << e.first.first << " " << e.first.second;
+}
+
+// Orders, not seeds: one element has one order in every shape; two
+// elements have three (less, equal, more) in random data and two in the
+// ordered shapes, where a step of 0 makes two equal; a large array drawn
+// from eight seeds has eight.
+TEST(Szamlalas, DataSetsDifferOnlyByTheOrderOfTheirValues) {
+    struct Eset {
+        int alak, n;
+        unsigned mag;
+        int db, vart;
+    };
+    const Eset esetek[] = {
+        {0, 1, 1, 32768, 1}, {1, 1, 5, 100, 1},  {2, 1, 5, 100, 1},  {3, 1, 5, 100, 1}, {0, 2, 1, 1000, 3},
+        {1, 2, 1, 1000, 2},  {2, 2, 1, 1000, 2}, {0, 5000, 1, 8, 8}, {0, 50, 3, 1, 1},
+    };
+    for (const Eset &e : esetek)
+        EXPECT_EQ(sorrendek(e.alak, e.n, e.mag, e.db), e.vart) << e.alak << " " << e.n << " " << e.db;
+}
+
 std::vector<Meresipont> meresipontok(const std::vector<int> &meretek) {
     std::vector<Meresipont> p;
     for (int a = 0; a < alakszam; a++)
@@ -539,6 +612,71 @@ TEST(Jelentes, ABoundInASeriesCallsNoClassFromTheTimes) {
         else
             EXPECT_TRUE(s.find("egyezik") == std::string::npos && s.find("elt\xC3\xA9r") == std::string::npos)
                 << e.nev << s;
+    }
+}
+
+// The summary's last table, on fixed figures: each sort's time over its
+// comparisons and over all its operations, each in its own column.
+TEST(Jelentes, SummaryGivesNanosecondsPerComparisonAndPerOperationInTheirColumns) {
+    struct Eset {
+        int rendezes;
+        double ido_us, osszehasonlitas, muveletek;
+        bool korlat;
+        const char *per_osszehasonlitas, *per_muvelet;
+    };
+    const Eset esetek[] = {
+        {0, 10, 1000, 4000, false, "10,00", "2,50"},   {1, 6, 200, 300, false, "30,00", "20,00"},
+        {2, 1.5, 100, 1000, false, "15,00", "1,50"},   {3, 0.05, 10, 20, true, "\xE2\x80\x93", "\xE2\x80\x93"},
+        {4, 2, 0, 500, false, "\xE2\x80\x93", "4,00"}, {5, 3, 1500, 6000, false, "2,00", "0,50"},
+    };
+    std::vector<Meresipont> p = meresipontok({250, 500, 1000});
+    for (const Eset &e : esetek)
+        for (Meresipont &m : p)
+            if (m.alak == 0 && m.n == 1000 && m.rendezes == e.rendezes) {
+                m.ido = eredmeny(e.ido_us, e.ido_us, e.ido_us, 0.03, e.korlat);
+                m.osszehasonlitas = e.osszehasonlitas;
+                m.muveletek = e.muveletek;
+            }
+    const std::string s = osszefoglalo(p, {}, "");
+    const std::string fejlec = "ns / \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1s  ns / m\xC5\xB1velet\n";
+    const size_t tabla = s.find(fejlec);
+    ASSERT_NE(tabla, std::string::npos) << s;
+    std::istringstream be(s.substr(tabla + fejlec.size()));
+    std::string sor;
+    for (const Eset &e : esetek) {
+        ASSERT_TRUE(std::getline(be, sor)) << s;
+        EXPECT_EQ(sor.rfind(rendezescimek[e.rendezes], 0), 0u) << sor;
+        std::istringstream cellak(sor.substr(std::strlen(rendezescimek[e.rendezes])));
+        std::string a, b;
+        cellak >> a >> b;
+        EXPECT_EQ(a, e.per_osszehasonlitas) << sor;
+        EXPECT_EQ(b, e.per_muvelet) << sor;
+    }
+}
+
+// The class CSV on fixed figures whose fits leave different margins for
+// the times and the operations: each margin in its own column.
+TEST(Jelentes, ClassCsvGivesEachMarginInItsOwnColumn) {
+    std::vector<Meresipont> p;
+    const double zaj[] = {1.00, 1.03, 0.98, 1.01};
+    const int meretek[] = {250, 500, 1000, 2000};
+    for (int a = 0; a < alakszam; a++)
+        for (int r = 0; r < rendezesszam; r++)
+            for (int i = 0; i < 4; i++) {
+                const double n = meretek[i];
+                const double ido = (r == 5 ? n : n * n / 1000) * zaj[i], muv = n * n / 2 + 40 * n * (1 + r);
+                p.push_back({r, a, meretek[i], 1, 8, 16, 0, eredmeny(ido, ido, ido), muv / 3, muv});
+            }
+    const std::string b = bigocsv(p, Forma::sima);
+    const std::pair<const char *, const char *> esetek[] = {
+        {"veletlen,egyszerucseres,", "veletlen,egyszerucseres,N^2,N^2,14.92,13.63\n"},
+        {"veletlen,beilleszteses,", "veletlen,beilleszteses,N^2,N^2,14.92,2.90\n"},
+        {"majdnem,javitottbeilleszteses,", "majdnem,javitottbeilleszteses,N,N^2,2.00,2.44\n"},
+    };
+    for (const auto &e : esetek) {
+        const size_t i = b.find(std::string("\n") + e.first);
+        ASSERT_NE(i, std::string::npos) << b;
+        EXPECT_EQ(b.substr(i + 1, b.find('\n', i + 1) - i), e.second) << b;
     }
 }
 

@@ -162,13 +162,20 @@ TEST_P(Megszakitasok, DuringAWaitEndTheProgramAndLeaveTheTerminalAsFound) {
     EXPECT_TRUE(t.mintazelott());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Megszakitasok,
-                         testing::Values(Megszakitas{"CtrlC", SIGINT, "\x03"},
-                                         Megszakitas{"CtrlBackslash", SIGQUIT, "\x1c"},
-                                         Megszakitas{"SIGTERM", SIGTERM, nullptr},
-                                         Megszakitas{"SIGHUP", SIGHUP, nullptr},
-                                         Megszakitas{"SIGPIPE", SIGPIPE, nullptr}),
-                         [](const auto &info) { return std::string(info.param.nev); });
+INSTANTIATE_TEST_SUITE_P(
+    , Megszakitasok,
+    testing::Values(Megszakitas{"CtrlC", SIGINT, "\x03"}, Megszakitas{"CtrlBackslash", SIGQUIT, "\x1c"},
+                    Megszakitas{"SIGTERM", SIGTERM, nullptr}, Megszakitas{"SIGHUP", SIGHUP, nullptr},
+                    Megszakitas{"SIGPIPE", SIGPIPE, nullptr}, Megszakitas{"SIGUSR1", SIGUSR1, nullptr},
+                    Megszakitas{"SIGUSR2", SIGUSR2, nullptr}, Megszakitas{"SIGALRM", SIGALRM, nullptr},
+                    Megszakitas{"SIGVTALRM", SIGVTALRM, nullptr}, Megszakitas{"SIGPROF", SIGPROF, nullptr},
+                    Megszakitas{"SIGXCPU", SIGXCPU, nullptr}, Megszakitas{"SIGXFSZ", SIGXFSZ, nullptr},
+                    Megszakitas{"SIGPOLL", SIGPOLL, nullptr}, Megszakitas{"SIGPWR", SIGPWR, nullptr},
+                    Megszakitas{"SIGSTKFLT", SIGSTKFLT, nullptr}, Megszakitas{"SIGSYS", SIGSYS, nullptr},
+                    Megszakitas{"SIGTRAP", SIGTRAP, nullptr}, Megszakitas{"SIGABRT", SIGABRT, nullptr},
+                    Megszakitas{"SIGSEGV", SIGSEGV, nullptr}, Megszakitas{"SIGRTMIN", SIGRTMIN, nullptr},
+                    Megszakitas{"SIGRTMAX", SIGRTMAX, nullptr}),
+    [](const auto &info) { return std::string(info.param.nev); });
 
 // A stop during a wait, then fg from a shell that, as shells do, has put
 // the terminal to its own line mode meanwhile: here the settings as found

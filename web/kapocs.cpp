@@ -145,10 +145,10 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
     }
     const std::vector<Helyezes> rang = rangsor(e);
     const bool merve = !rang.empty() && rang[0].elso;
-    std::string s = "{" + mezo("adatsorok", o.adatsorok) + "," + mezo("mintaido_ms", m.mintaido_ms) + "," +
-                    mezo("holtverseny", std::string(holtversenyszabaly)) + "," +
-                    mezo("csv", osszevetescsv(o, Forma::sima)) + "," + mezo("csv_hu", osszevetescsv(o, Forma::magyar)) +
-                    ",\"sorok\":[";
+    std::string s = "{" + mezo("processzor", o.processzor) + "," + mezo("adatsorok", o.adatsorok) + "," +
+                    mezo("mintaido_ms", m.mintaido_ms) + "," + mezo("holtverseny", std::string(holtversenyszabaly)) +
+                    "," + mezo("csv", osszevetescsv(o, Forma::sima)) + "," +
+                    mezo("csv_hu", osszevetescsv(o, Forma::magyar)) + ",\"sorok\":[";
     for (size_t i = 0; i < rang.size(); i++) {
         const Osszevetessor &sor = o.sorok[rang[i].index];
         const bool aranya = merve && !sor.ido.korlat;

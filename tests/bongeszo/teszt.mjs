@@ -317,7 +317,8 @@ try {
 
   // --------------------------------------------------- the report ----
 
-  const processzor = (/model name\s*:\s*(.*)/.exec(fs.readFileSync('/proc/cpuinfo', 'utf8')) || [])[1] || '?';
+  // The processor as the native tools name it, from the same source as theirs.
+  const processzor = JSON.parse(execFileSync(nativ, ['--elemszam', '1', '--ismetles', '1']).toString()).processzor || '?';
   const terheles = fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
   let jelentes = 'processzor: ' + processzor + '; ' + (await bongeszo.version()) + '; terhelés (loadavg): ' + terheles + '\n';
   jelentes += 'fájl: ' + meret + ' bájt; használható ' + kesz.toFixed(0) + ' ms-mal a megnyitás után\n';
