@@ -264,49 +264,33 @@ KIFELE const char *kapocs_adatok(int alak, int n, unsigned mag) {
 // -------------------------------------------------- the native driver ----
 
 #ifndef __EMSCRIPTEN__
-#include "kapcsolok.h"
+#include "eszkoz.h"
+
+namespace {
+
+const std::vector<Kapcsolo> kapcsolok = {
+    alakkapcsolo("%t"),
+    egeszkapcsolo("--elemszam", "N", "az elemszám", "%t", 1, legtobbelem, "5000"),
+    magkapcsolo("%t"),
+    ismetleskapcsolo("%t"),
+};
+
+int munka(const Beallitas &b, Kimenet &ki) {
+    ki.ir(std::string(kapocs_osszevetes(b.valasztas("--alak"), static_cast<int>(b.egesz("--elemszam")),
+                                        static_cast<unsigned>(b.egesz("--mag")),
+                                        static_cast<int>(b.egesz("--ismetles")))) +
+          "\n");
+    return 0;
+}
+
+} // namespace
 
 // rendezesek_web_nativ --alak ALAK --elemszam N --mag SZÁM --ismetles K:
 // the comparison's JSON as the page gets it, measured here. Linked with
 // muslrand.cpp, its data sets are the browser's for the same seed.
 int main(int argc, char **argv) {
-    const char program[] = "rendezesek_web_nativ";
-    const std::vector<Kapcsolo> kapcsolok = {
-        {"--alak", "ALAK", "az alak", "veletlen, novekvo, csokkeno vagy majdnem"},
-        {"--elemszam", "N", "az elemsz\xC3\xA1m", "1 \xE2\x80\xA6 5000"},
-        {"--mag", "SZ\xC3\x81M", "a mag", "0 \xE2\x80\xA6 4294967295"},
-        {"--ismetles", "K", "az ism\xC3\xA9tl\xC3\xA9sek sz\xC3\xA1ma", "1 \xE2\x80\xA6 100"},
-    };
-    std::vector<Megadott> megadott;
-    std::string hiba;
-    if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
-        return hibauzenet(program, hiba);
-    int alak = 0;
-    long long n = 5000, mag = 1, ismetles = 9;
-    for (const Megadott &m : megadott) {
-        if (m.nev == "--help") {
-            std::fputs(sugo(program,
-                            "Az \xC3\xB6sszevet\xC3\xA9s JSON-ja, ahogy a b\xC3\xB6ng\xC3\xA9sz\xC5\x91s "
-                            "v\xC3\xA1ltozat kapja, itt m\xC3\xA9rve.",
-                            kapcsolok, "")
-                           .c_str(),
-                       stdout);
-            return 0;
-        }
-        const Kapcsolo &k = kapcsolo(kapcsolok, m.nev);
-        bool jo;
-        if (m.nev == "--alak")
-            jo = valasztas(k, m.ertek, alaknevek, alakszam, alak, hiba);
-        else if (m.nev == "--elemszam")
-            jo = egesz(k, m.ertek, 1, legtobbelem, n, hiba);
-        else if (m.nev == "--mag")
-            jo = egesz(k, m.ertek, 0, 4294967295LL, mag, hiba);
-        else
-            jo = egesz(k, m.ertek, 1, 100, ismetles, hiba);
-        if (!jo)
-            return hibauzenet(program, hiba);
-    }
-    std::puts(kapocs_osszevetes(alak, static_cast<int>(n), static_cast<unsigned>(mag), static_cast<int>(ismetles)));
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return futtat({"rendezesek_web_nativ", "Az összevetés JSON-ja, ahogy a böngészős változat kapja, itt mérve.",
+                   kapcsolok, nullptr, munka},
+                  argc, argv);
 }
 #endif
