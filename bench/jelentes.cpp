@@ -57,16 +57,34 @@ std::string helyszinen(int processzormag) {
 // An optional number in a CSV cell: empty when not known.
 std::string csvszam(int x) { return x < 0 ? std::string() : std::to_string(x); }
 
-std::vector<Eredmeny> eredmenyek(const Osszevetes &o) {
-    std::vector<Eredmeny> e;
-    for (const Osszevetessor &s : o.sorok)
-        e.push_back(s.ido);
-    return e;
-}
-
 } // namespace
 
 // ---------------------------------------------------- the comparison ----
+
+std::vector<Helyezettsor> helyezettsorok(const Osszevetes &o) {
+    std::vector<Eredmeny> e;
+    for (const Osszevetessor &s : o.sorok)
+        e.push_back(s.ido);
+    const std::vector<Helyezes> rang = rangsor(e);
+    const Eredmeny *leggyorsabb = !rang.empty() && rang[0].elso ? &o.sorok[rang[0].index].ido : nullptr;
+    std::vector<Helyezettsor> sorok;
+    for (const Helyezes &h : rang) {
+        const Osszevetessor &sor = o.sorok[h.index];
+        const bool aranyvan = leggyorsabb && !sor.ido.korlat;
+        sorok.push_back({sor.rendezes, h, sor.ido, aranyvan, aranyvan ? arany(sor.ido.ido_us, leggyorsabb->ido_us) : 0,
+                         sor.muveletek});
+    }
+    return sorok;
+}
+
+Sorszovegek sorszovegek(const Helyezettsor &s) {
+    return {helyszoveg(s.hely),
+            idoszoveg(s.ido, s.ido.ido_us),
+            idoszoveg(s.ido, s.ido.median_us),
+            s.aranyvan ? tizedes(s.arany, 2, ',') + "×" : "–",
+            csoportos(s.muveletek.osszehasonlitas),
+            csoportos(s.muveletek.mozgatas)};
+}
 
 const char *const holtversenyszabaly =
     "Holtverseny (például 2–3.): egy rendezés a fölötte álló holtverseny helyét kapja, ha a "
@@ -76,7 +94,7 @@ const char *const holtversenyszabaly =
     "kisebb különbséggel.";
 
 std::string osszevetestablazat(const Osszevetes &o) {
-    const std::vector<Helyezes> rang = rangsor(eredmenyek(o));
+    const std::vector<Helyezettsor> sorok = helyezettsorok(o);
     std::string s = std::to_string(o.n) + " elem, alak: " + alakcimek[o.alak] + ", mag: " + std::to_string(o.mag) +
                     ", " + std::to_string(o.ismetles) + " ismétlés\n" + gepsor(o.processzor, o.processzormag) +
                     orasor(o.ora);
@@ -99,16 +117,12 @@ std::string osszevetestablazat(const Osszevetes &o) {
 
     std::vector<std::vector<std::string>> cellak = {
         {"Hely", "Rendezés", "Idő (µs)", "Medián (µs)", "Összehasonlítás", "Mozgatás", "Arány"}};
-    const Eredmeny *leggyorsabb = !rang.empty() && rang[0].elso ? &o.sorok[rang[0].index].ido : nullptr;
     bool korlatvolt = false;
-    for (const Helyezes &h : rang) {
-        const Osszevetessor &sor = o.sorok[h.index];
+    for (const Helyezettsor &sor : sorok) {
         korlatvolt = korlatvolt || sor.ido.korlat;
+        const Sorszovegek sz = sorszovegek(sor);
         cellak.push_back(
-            {helyszoveg(h), rendezescimek[sor.rendezes], idoszoveg(sor.ido, sor.ido.ido_us),
-             idoszoveg(sor.ido, sor.ido.median_us), csoportos(sor.muveletek.osszehasonlitas),
-             csoportos(sor.muveletek.mozgatas),
-             sor.ido.korlat || !leggyorsabb ? "–" : tizedes(arany(sor.ido.ido_us, leggyorsabb->ido_us), 2, ',') + "×"});
+            {sz.hely, rendezescimek[sor.rendezes], sz.ido, sz.median, sz.osszehasonlitas, sz.mozgatas, sz.arany});
     }
     s += tablazat(cellak, {false, false, true, true, true, true, true}) + "\n";
     s += tordelve("Idő: az ismétlések alsó tizede (10. percentilis): a gép "
@@ -128,7 +142,6 @@ std::string osszevetestablazat(const Osszevetes &o) {
 }
 
 std::string osszevetescsv(const Osszevetes &o, Forma f) {
-    const std::vector<Helyezes> rang = rangsor(eredmenyek(o));
     const bool hu = f == Forma::magyar;
     const char jel = tizedesjel(f);
     std::vector<std::vector<std::string>> sorok;
@@ -138,18 +151,14 @@ std::string osszevetescsv(const Osszevetes &o, Forma f) {
     else
         sorok.push_back({"alak", "rendezes", "n", "mag", "adatsorok", "ismetles", "helyezes", "ido_us", "median_us",
                          "korlat", "arany", "osszehasonlitas", "mozgatas", "processzormag"});
-    const Eredmeny *leggyorsabb = !rang.empty() && rang[0].elso ? &o.sorok[rang[0].index].ido : nullptr;
-    for (const Helyezes &h : rang) {
-        const Osszevetessor &sor = o.sorok[h.index];
-        sorok.push_back(
-            {hu ? alakcimek[o.alak] : alaknevek[o.alak], hu ? rendezescimek[sor.rendezes] : rendezesnevek[sor.rendezes],
-             std::to_string(o.n), std::to_string(o.mag), std::to_string(o.adatsorok), std::to_string(sor.ido.mintak),
-             h.elso ? std::to_string(h.elso) : "", csvido(sor.ido.ido_us, f), csvido(sor.ido.median_us, f),
-             sor.ido.korlat ? "1" : "0",
-             sor.ido.korlat || !leggyorsabb ? "" : tizedes(arany(sor.ido.ido_us, leggyorsabb->ido_us), 3, jel),
-             std::to_string(sor.muveletek.osszehasonlitas), std::to_string(sor.muveletek.mozgatas),
-             csvszam(o.processzormag)});
-    }
+    for (const Helyezettsor &sor : helyezettsorok(o))
+        sorok.push_back({hu ? alakcimek[o.alak] : alaknevek[o.alak],
+                         hu ? rendezescimek[sor.rendezes] : rendezesnevek[sor.rendezes], std::to_string(o.n),
+                         std::to_string(o.mag), std::to_string(o.adatsorok), std::to_string(sor.ido.mintak),
+                         sor.hely.elso ? std::to_string(sor.hely.elso) : "", csvido(sor.ido.ido_us, f),
+                         csvido(sor.ido.median_us, f), sor.ido.korlat ? "1" : "0",
+                         sor.aranyvan ? tizedes(sor.arany, 3, jel) : "", std::to_string(sor.muveletek.osszehasonlitas),
+                         std::to_string(sor.muveletek.mozgatas), csvszam(o.processzormag)});
     return csv(sorok, f);
 }
 

@@ -148,27 +148,27 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
     o.processzormag = merd(pontok, m);
     o.n = n, o.alak = alak, o.mag = mag, o.adatsorok = adatsorok(n), o.ismetles = ismetles;
     o.processzor = processzornev();
-    std::vector<Eredmeny> e;
-    for (int r = 0; r < rendezesszam; r++) {
+    for (int r = 0; r < rendezesszam; r++)
         o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
-        e.push_back(o.sorok.back().ido);
-    }
-    const std::vector<Helyezes> rang = rangsor(e);
-    const bool merve = !rang.empty() && rang[0].elso;
     std::string s = "{" + mezo("adatsorok", o.adatsorok) + "," + mezo("mintaido_ms", m.mintaido_ms) + "," +
                     mezo("holtverseny", std::string(holtversenyszabaly)) + "," +
                     mezo("csv", osszevetescsv(o, Forma::sima)) + "," + mezo("csv_hu", osszevetescsv(o, Forma::magyar)) +
                     ",\"sorok\":[";
-    for (size_t i = 0; i < rang.size(); i++) {
-        const Osszevetessor &sor = o.sorok[rang[i].index];
-        const bool aranya = merve && !sor.ido.korlat;
+    // Each row as the core's row model has it, with the texts the console
+    // table shows in its cells, for the page to show as they are.
+    const std::vector<Helyezettsor> sorok = helyezettsorok(o);
+    for (size_t i = 0; i < sorok.size(); i++) {
+        const Helyezettsor &sor = sorok[i];
+        const Sorszovegek sz = sorszovegek(sor);
         s += std::string(i ? "," : "") + "{" + mezo("rendezes", std::string(rendezesnevek[sor.rendezes])) + "," +
-             mezo("elso", rang[i].elso) + "," + mezo("utolso", rang[i].utolso) + "," + mezo("ido_us", sor.ido.ido_us) +
-             "," + mezo("median_us", sor.ido.median_us) + "," + mezo("korlat", sor.ido.korlat) + "," +
-             mezo("mintak", sor.ido.mintak) + "," +
-             mezo("arany", aranya ? arany(sor.ido.ido_us, o.sorok[rang[0].index].ido.ido_us) : NAN) + "," +
+             mezo("elso", sor.hely.elso) + "," + mezo("utolso", sor.hely.utolso) + "," +
+             mezo("ido_us", sor.ido.ido_us) + "," + mezo("median_us", sor.ido.median_us) + "," +
+             mezo("korlat", sor.ido.korlat) + "," + mezo("mintak", sor.ido.mintak) + "," +
+             mezo("arany", sor.aranyvan ? sor.arany : NAN) + "," +
              mezo("osszehasonlitas", sor.muveletek.osszehasonlitas) + "," + mezo("mozgatas", sor.muveletek.mozgatas) +
-             "}";
+             "," + mezo("hely_szoveg", sz.hely) + "," + mezo("ido_szoveg", sz.ido) + "," +
+             mezo("median_szoveg", sz.median) + "," + mezo("arany_szoveg", sz.arany) + "," +
+             mezo("osszehasonlitas_szoveg", sz.osszehasonlitas) + "," + mezo("mozgatas_szoveg", sz.mozgatas) + "}";
     }
     return ad(s + "]}");
 }
