@@ -138,7 +138,7 @@ Kapcsolo szovegkapcsolo(const char *nev, const char *ertek, const char *megnevez
 // ------------------------------------------- options the tools share ----
 
 Kapcsolo ismetleskapcsolo(const char *sugo) {
-    return egeszkapcsolo("--ismetles", "K", "az ismétlések száma", sugo, 1, 100, "9");
+    return egeszkapcsolo("--ismetles", "K", "az ismétlések száma", sugo, 1, legtobbismetles, "9");
 }
 
 Kapcsolo mintaidokapcsolo() {

@@ -61,7 +61,8 @@ Kapcsolo szovegkapcsolo(const char *nev, const char *ertek, const char *megnevez
 // Declared here, so that each has one range in every tool; the help line
 // is the tool's own.
 
-Kapcsolo ismetleskapcsolo(const char *sugo); // --ismetles K, 1 … 100, 9
+const int legtobbismetles = 100;             // samples a point may ask for, in every tool and the page
+Kapcsolo ismetleskapcsolo(const char *sugo); // --ismetles K, 1 … legtobbismetles, 9
 Kapcsolo mintaidokapcsolo();                 // --mintaido MS, at most 10000, 6
 Kapcsolo magkapcsolo(const char *sugo);      // --mag SZÁM, 0 … 4294967295, 1
 Kapcsolo alakkapcsolo(const char *sugo);     // --alak ALAK, the program's four fills, veletlen

@@ -14,6 +14,7 @@
 // clock(), which reads Date.now() in whole milliseconds.
 #include "ido.h"
 #include "jelentes.h"
+#include "kapcsolok.h"
 #include "menetek.h"
 #include "rendszer.h"
 #include "rutinok.h"
@@ -136,7 +137,7 @@ KIFELE double kapocs_felbontas() { return felbontas_us(); }
 // core's CSV in both forms; the tie rule in words. Null for a shape or size
 // that does not exist.
 KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles) {
-    if (!ervenyes(alak, n) || ismetles < 1 || ismetles > 100)
+    if (!ervenyes(alak, n) || ismetles < 1 || ismetles > legtobbismetles)
         return nullptr;
     std::vector<Pont> pontok(rendezesszam);
     for (int r = 0; r < rendezesszam; r++) {
@@ -180,7 +181,7 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
 // of ismetles samples each; the complexity class the core fits to each
 // sort's counts and times (from three sizes on).
 KIFELE const char *kapocs_novekedes(int alak, unsigned mag, int idovel, int ismetles, const int *meretek, int db) {
-    if (db < 1 || ismetles < 1 || ismetles > 100)
+    if (db < 1 || ismetles < 1 || ismetles > legtobbismetles)
         return nullptr;
     for (int i = 0; i < db; i++)
         if (!ervenyes(alak, meretek[i]))
