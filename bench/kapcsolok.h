@@ -6,6 +6,15 @@
 // typed: the tool writes it to standard error after its own name and exits
 // with 2, having written nothing to standard output. The parse and the
 // conversions are pure: they return the line, hibauzenet prints it.
+//
+// Each option is declared once, in its tool's table: name, kind, range,
+// default, help line and the options it cannot go with. ertelmez reads a
+// whole command line by that table into a Beallitas, and sugo writes the
+// same ranges and defaults into the help. Options several tools take are
+// declared here, so that their ranges agree.
+//
+// Layout: the declaration; the shared options; the parse; the values; the
+// help and the error line.
 #pragma once
 
 #include <string>
