@@ -10,7 +10,7 @@ namespace {
 
 const size_t sorhossz = 100; // where the notes under a table break
 
-std::string kotojel = "\xE2\x80\x93";
+std::string kotojel = "–";
 
 bool lejatszas(const Valtozat *v) { return std::strncmp(v->nev, "lejatszas_", 10) == 0; }
 
@@ -38,10 +38,10 @@ std::string becslesszoveg(double x) {
     long long k = std::llround(x);
     if (std::fabs(x) >= 10000)
         k = std::llround(x / 1000) * 1000;
-    return (k < 0 ? "\xE2\x88\x92" : "") + csoportos(std::llabs(k));
+    return (k < 0 ? "−" : "") + csoportos(std::llabs(k));
 }
 
-std::string aranyszoveg(double x) { return std::isnan(x) ? kotojel : tizedes(x, 2, ',') + "\xC3\x97"; }
+std::string aranyszoveg(double x) { return std::isnan(x) ? kotojel : tizedes(x, 2, ',') + "×"; }
 
 } // namespace
 
@@ -61,20 +61,15 @@ std::string kiserlettablazat(const Kiserlet &k) {
     if (k.processzormag >= 0)
         gep += (gep.empty() ? "Processzormag: " : ", processzormag: ") + std::to_string(k.processzormag);
     std::string s = gep.empty() ? "" : gep + "\n";
-    s +=
-        tordelve(
-            "Id\xC5\x91: egy h\xC3\xADv\xC3\xA1s processzorideje \xC2\xB5s-ban, a v\xC3\xA1ltozat saj\xC3\xA1t "
-            "stopperj\xC3\xA9vel (clock()) m\xC3\xA9rve" +
-                std::string(k.processzormag >= 0 ? ", v\xC3\xA9gig ugyanazon a processzormagon" : "") +
-                ". Minden h\xC3\xADv\xC3\xA1s friss adatot rendez, t\xC3\xB6"
-                "bb adatsort felv\xC3\xA1ltva; egy minta t\xC3\xB6"
-                "bb h\xC3\xADv\xC3\xA1s "
-                "\xC3\xA1tlaga, \xC3\xA9s a v\xC3\xA1ltozatok minden k\xC3\xB6rben \xC3\xBAj sorrendben k\xC3\xB6vetik "
-                "egym\xC3\xA1st. A t\xC3\xA1"
-                "bl\xC3\xA1zat a "
-                "mint\xC3\xA1k medi\xC3\xA1nj\xC3\xA1t \xC3\xA9s a legkisebb\xE2\x80\x93legnagyobb mint\xC3\xA1t adja.",
-            sorhossz) +
-        "\n";
+    s += tordelve("Idő: egy hívás processzorideje µs-ban, a változat saját "
+                  "stopperjével (clock()) mérve" +
+                      std::string(k.processzormag >= 0 ? ", végig ugyanazon a processzormagon" : "") +
+                      ". Minden hívás friss adatot rendez, több adatsort felváltva; egy minta több hívás "
+                      "átlaga, és a változatok minden körben új sorrendben követik "
+                      "egymást. A táblázat a "
+                      "minták mediánját és a legkisebb–legnagyobb mintát adja.",
+                  sorhossz) +
+         "\n";
     std::vector<std::vector<std::string>> jelentes;
     for (const Valtozat &v : valtozatok)
         jelentes.push_back({std::string(v.nev) + ":", v.mit});
@@ -91,35 +86,31 @@ std::string kiserlettablazat(const Kiserlet &k) {
         if (i == 0 || sor.n != k.sorok[i - 1].n) {
             lezar();
             s += "\nn = " + std::to_string(sor.n) + ", magok: " + magok(k.mag, sor.adatsorok) + "\n\n";
-            cellak.push_back({"V\xC3\xA1ltozat", "Minta", "Medi\xC3\xA1n", "Tartom\xC3\xA1ny",
-                              "A bubor\xC3\xA9kos ciklus\xC3\xA1hoz",
-                              "Becs\xC3\xBClt t\xC3\xA9ves j\xC3\xB3sl\xC3\xA1s"});
+                        cellak.push_back(
+                {"Változat", "Minta", "Medián", "Tartomány", "A buborékos ciklusához", "Becsült téves jóslás"});
         }
         cellak.push_back({sor.valtozat->nev, std::to_string(sor.mintak), ertekesen(sor.median_us, 3, ','),
-                          ertekesen(sor.legkisebb_us, 3, ',') + "\xE2\x80\x93" + ertekesen(sor.legnagyobb_us, 3, ','),
+                          ertekesen(sor.legkisebb_us, 3, ',') + "–" + ertekesen(sor.legnagyobb_us, 3, ','),
                           aranyszoveg(buborekhoz(k, sor)), becslesszoveg(becsles(k, sor))});
     }
     lezar();
-    s += "\n" +
-         tordelve("Becs\xC3\xBClt t\xC3\xA9ves j\xC3\xB3sl\xC3\xA1s: a lej\xC3\xA1tsz\xC3\xA1s ideje a csupa nulla "
-                  "lej\xC3\xA1tsz\xC3\xA1s\xC3\xA1\xC3\xA9 f\xC3\xB6l\xC3\xB6tt, egy t\xC3\xA9ves j\xC3\xB3sl\xC3\xA1s "
-                  "\xC3\xA1r\xC3\xA1\xC3\xA9rt; az \xC3\xA1rat a p\xC3\xA9nzfeldob\xC3\xA1s adja, ahol a kimenetek "
-                  "fele t\xC3\xA9ves j\xC3\xB3sl\xC3\xA1s.",
-                  sorhossz);
+    s += "\n" + tordelve("Becsült téves jóslás: a lejátszás ideje a csupa nulla "
+                         "lejátszásáé fölött, egy téves jóslás "
+                         "áráért; az árat a pénzfeldobás adja, ahol a kimenetek "
+                         "fele téves jóslás.",
+                         sorhossz);
 
-    std::vector<std::vector<std::string>> d = {
-        {"Rendez\xC3\xA9s", "n", "\xC3\x96sszehasonl\xC3\xADt\xC3\xA1s", "Csere", "V\xC3\xA1lt\xC3\xA1s",
-         "Elt\xC3\xA9r az el\xC5\x91z\xC5\x91 menett\xC5\x91l", "Ugyanez kevert menetekkel"}};
+    std::vector<std::vector<std::string>> d = {{"Rendezés", "n", "Összehasonlítás", "Csere", "Váltás",
+                                                "Eltér az előző menettől", "Ugyanez kevert menetekkel"}};
     for (const Dontessor &x : k.dontesek)
         d.push_back({x.rendezes, std::to_string(x.n), csoportos(x.osszehasonlitas), csoportos(x.csere),
                      csoportos(x.valtas), csoportos(x.elteres), csoportos(x.kevert_elteres)});
-    s += "\nA d\xC3\xB6nt\xC3\xA9sek (az \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok kimenetei) a mag " +
-         std::to_string(k.mag) + " adat\xC3\xA1n\n\n" + tablazat(d, {false, true, true, true, true, true, true}) +
-         "\n" +
-         tordelve("V\xC3\xA1lt\xC3\xA1s: k\xC3\xA9t egym\xC3\xA1s ut\xC3\xA1ni d\xC3\xB6nt\xC3\xA9s "
-                  "k\xC3\xBCl\xC3\xB6nb\xC3\xB6zik. Elt\xC3\xA9r az el\xC5\x91z\xC5\x91 menett\xC5\x91l: a "
-                  "d\xC3\xB6nt\xC3\xA9s nem az, ami az "
-                  "el\xC5\x91z\xC5\x91 menetben ugyanilyen messze volt a menet v\xC3\xA9g\xC3\xA9t\xC5\x91l.",
+    s += "\nA döntések (az összehasonlítások kimenetei) a mag " + std::to_string(k.mag) + " adatán\n\n" +
+         tablazat(d, {false, true, true, true, true, true, true}) + "\n" +
+         tordelve("Váltás: két egymás utáni döntés "
+                  "különbözik. Eltér az előző menettől: a "
+                  "döntés nem az, ami az "
+                  "előző menetben ugyanilyen messze volt a menet végétől.",
                   sorhossz);
     return s;
 }

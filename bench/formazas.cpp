@@ -40,7 +40,7 @@ std::string csoportos(long long x) {
 std::string csv(const std::vector<std::vector<std::string>> &sorok, Forma f) {
     const char elvalaszto = f == Forma::magyar ? ';' : ',';
     const char *sorvege = f == Forma::magyar ? "\r\n" : "\n";
-    std::string ki = f == Forma::magyar ? "\xEF\xBB\xBF" : "";
+    std::string ki = f == Forma::magyar ? "\uFEFF" : "";
     for (const auto &sor : sorok) {
         for (size_t i = 0; i < sor.size(); i++) {
             const std::string &c = sor[i];
@@ -73,13 +73,13 @@ std::string mindcsere(std::string s, const std::string &mit, const std::string &
     return s;
 }
 
-const char kotott[] = "\xC2\xA0"; // U+00A0, the no-break space
+const char kotott[] = "\u00A0"; // U+00A0, the no-break space
 
 } // namespace
 
 std::string tordelve(const std::string &bekezdes, size_t szeles) {
     std::string egyben = bekezdes;
-    for (const char *jel : {"\xE2\x88\x92", "+", "\xE2\x86\x92", "\xE2\x80\xA6"}) // − + → …
+    for (const char *jel : {"−", "+", "→", "…"}) // − + → …
         egyben = mindcsere(egyben, std::string(" ") + jel + " ", kotott + std::string(jel) + kotott);
     std::string ki, sor;
     size_t eleje = 0;

@@ -23,10 +23,10 @@ std::string csvido(double us, Forma f) { return ertekesen(us, 5, tizedesjel(f));
 
 std::string helyszoveg(const Helyezes &h) {
     if (h.elso == 0)
-        return "\xE2\x80\x93";
+        return "–";
     if (h.elso == h.utolso)
         return std::to_string(h.elso) + ".";
-    return std::to_string(h.elso) + "\xE2\x80\x93" + std::to_string(h.utolso) + ".";
+    return std::to_string(h.elso) + "–" + std::to_string(h.utolso) + ".";
 }
 
 // What took the times, as a line of its own: "Processzor: Intel(R) Xeon(R)
@@ -40,14 +40,13 @@ std::string gepsor(const std::string &processzor, int processzormag) {
 
 // What one time is, to open the note under a table's heading.
 std::string idofajta(const Ora &ora) {
-    return ora.processzorido ? "egy rendez\xC3\xA9s processzorideje"
-                             : "egy rendez\xC3\xA9s ideje (eltelt id\xC5\x91, nem processzorid\xC5\x91)";
+    return ora.processzorido ? "egy rendezés processzorideje" : "egy rendezés ideje (eltelt idő, nem processzoridő)";
 }
 
 // For a sentence on the times: ", végig ugyanazon a processzormagon", or
 // nothing where that is not known.
 std::string helyszinen(int processzormag) {
-    return processzormag < 0 ? std::string() : ", v\xC3\xA9gig ugyanazon a processzormagon";
+    return processzormag < 0 ? std::string() : ", végig ugyanazon a processzormagon";
 }
 
 // An optional number in a CSV cell: empty when not known.
@@ -60,115 +59,115 @@ std::string csvszam(int x) { return x < 0 ? std::string() : std::to_string(x); }
 std::string adatsorszoveg(const Osszevetes &o) {
     if (o.adatsorok == 1)
         return "mindig ugyanazt az adatsort rendezik (mag: " + std::to_string(o.mag) +
-               "), \xC3\xADgy a processzor meg is tanulhatja";
+               "), így a processzor meg is tanulhatja";
     const std::string hany = csoportos(o.adatsorok), mely = " (magok: " + magok(o.mag, o.adatsorok) + ")";
     if (o.sorrendek <= 0 || o.sorrendek >= o.adatsorok)
-        return "felv\xC3\xA1ltva " + hany + " k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91 adatsort rendeznek" + mely +
+        return "felváltva " + hany + " különböző adatsort rendeznek" + mely +
                ", hogy a processzor egyiket se tanulhassa meg";
-    const std::string n = csoportos(o.n) + " elemn\xC3\xA9l ";
+    const std::string n = csoportos(o.n) + " elemnél ";
     if (o.sorrendek == 1)
-        return "felv\xC3\xA1ltva " + hany + " adatsort rendeznek" + mely + ", de " + n +
-               "ezek mind egyform\xC3\xA1k: az \xC3\xA9rt\xC3\xA9kek sorrendje, amelyen a rendez\xC3\xA9s "
-               "munk\xC3\xA1ja m\xC3\xBAlik, mindegyikben ugyanaz, \xC3\xADgy a processzor meg is tanulhatja";
-    return "felv\xC3\xA1ltva " + hany + " adatsort rendeznek" + mely + ", de " + n + "ezek k\xC3\xB6z\xC3\xBCl csak " +
+        return "felváltva " + hany + " adatsort rendeznek" + mely + ", de " + n +
+               "ezek mind egyformák: az értékek sorrendje, amelyen a rendezés munkája múlik, mindegyikben ugyanaz, így a processzor meg is tanulhatja";
+    return "felváltva " + hany + " adatsort rendeznek" + mely + ", de " + n + "ezek közül csak " +
            csoportos(o.sorrendek) +
-           " k\xC3\xBCl\xC3\xB6nb\xC3\xB6z\xC5\x91: a t\xC3\xB6"
-           "bbiben ugyanabban a sorrendben \xC3\xA1llnak az \xC3\xA9rt\xC3\xA9kek, mint egy m\xC3\xA1sikban, "
-           "\xC3\xA9s a rendez\xC3\xA9s munk\xC3\xA1ja csak ezen a sorrenden m\xC3\xBAlik";
-}
-
-std::vector<Eredmeny> eredmenyek(const Osszevetes &o) {
-    std::vector<Eredmeny> e;
-    for (const Osszevetessor &s : o.sorok)
-        e.push_back(s.ido);
-    return e;
+           " különböző: a többiben ugyanabban a sorrendben állnak az értékek, mint egy másikban, és a rendezés munkája csak ezen a sorrenden múlik";
 }
 
 } // namespace
 
 // ---------------------------------------------------- the comparison ----
 
+std::vector<Helyezettsor> helyezettsorok(const Osszevetes &o) {
+    std::vector<Eredmeny> e;
+    for (const Osszevetessor &s : o.sorok)
+        e.push_back(s.ido);
+    const std::vector<Helyezes> rang = rangsor(e);
+    const Eredmeny *leggyorsabb = !rang.empty() && rang[0].elso ? &o.sorok[rang[0].index].ido : nullptr;
+    std::vector<Helyezettsor> sorok;
+    for (const Helyezes &h : rang) {
+        const Osszevetessor &sor = o.sorok[h.index];
+        const bool aranyvan = leggyorsabb && !sor.ido.korlat;
+        sorok.push_back({sor.rendezes, h, sor.ido, aranyvan, aranyvan ? arany(sor.ido.ido_us, leggyorsabb->ido_us) : 0,
+                         sor.muveletek});
+    }
+    return sorok;
+}
+
+Sorszovegek sorszovegek(const Helyezettsor &s) {
+    return {helyszoveg(s.hely),
+            idoszoveg(s.ido, s.ido.ido_us),
+            idoszoveg(s.ido, s.ido.median_us),
+            s.aranyvan ? tizedes(s.arany, 2, ',') + "×" : "–",
+            csoportos(s.muveletek.osszehasonlitas),
+            csoportos(s.muveletek.mozgatas)};
+}
+
 const char *const holtversenyszabaly =
-    "Holtverseny (p\xC3\xA9ld\xC3\xA1ul 2\xE2\x80\x93"
-    "3.): egy rendez\xC3\xA9s a f\xC3\xB6l\xC3\xB6tte \xC3\xA1ll\xC3\xB3 holtverseny hely\xC3\xA9t kapja, ha a "
-    "m\xC3\xA9r\xC3\xA9s nem tudja sz\xC3\xA9tv\xC3\xA1lasztani a holtverseny els\xC5\x91, leggyorsabb "
-    "rendez\xC3\xA9s\xC3\xA9t\xC5\x91l: ha annak ism\xC3\xA9tl\xC3\xA9seinek medi\xC3\xA1nja nincs ennek "
-    "legjobb ism\xC3\xA9tl\xC3\xA9se alatt, vagy csak a m\xC3\xA9r\xC3\xA9s felbont\xC3\xA1s\xC3\xA1n\xC3\xA1l "
-    "kisebb k\xC3\xBCl\xC3\xB6nbs\xC3\xA9ggel.";
+    "Holtverseny (például 2–3.): egy rendezés a fölötte álló holtverseny helyét kapja, ha a "
+    "mérés nem tudja szétválasztani a holtverseny első, leggyorsabb "
+    "rendezésétől: ha annak ismétléseinek mediánja nincs ennek "
+    "legjobb ismétlése alatt, vagy csak a mérés felbontásánál "
+    "kisebb különbséggel.";
 
 std::string osszevetestablazat(const Osszevetes &o) {
-    const std::vector<Helyezes> rang = rangsor(eredmenyek(o));
+    const std::vector<Helyezettsor> sorok = helyezettsorok(o);
     std::string s = std::to_string(o.n) + " elem, alak: " + alakcimek[o.alak] + ", mag: " + std::to_string(o.mag) +
-                    ", " + std::to_string(o.ismetles) + " ism\xC3\xA9tl\xC3\xA9s\n" +
-                    gepsor(o.processzor, o.processzormag) + orasor(o.ora);
-    s += tordelve("Id\xC5\x91: " + idofajta(o.ora) +
-                      ", a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel "
-                      "m\xC3\xA9rve" +
-                      helyszinen(o.processzormag) + "; a h\xC3\xADv\xC3\xA1sok " + adatsorszoveg(o) +
-                      ". Az \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok "
-                      "\xC3\xA9s a mozgat\xC3\xA1sok sz\xC3\xA1ma a mag " +
-                      std::to_string(o.mag) + " adatsor\xC3\xA1ra vonatkozik.",
+                    ", " + std::to_string(o.ismetles) + " ismétlés\n" + gepsor(o.processzor, o.processzormag) +
+                    orasor(o.ora);
+    s += tordelve("Idő: " + idofajta(o.ora) +
+                      ", a rendezés saját stopperjével "
+                      "mérve" +
+                      helyszinen(o.processzormag) + "; a hívások " + adatsorszoveg(o) +
+                      ". Az összehasonlítások "
+                      "és a mozgatások száma a mag " +
+                      std::to_string(o.mag) + " adatsorára vonatkozik.",
                   sorhossz) +
          "\n";
 
     std::vector<std::vector<std::string>> cellak = {
-        {"Hely", "Rendez\xC3\xA9s", "Id\xC5\x91 (\xC2\xB5s)", "Medi\xC3\xA1n (\xC2\xB5s)",
-         "\xC3\x96sszehasonl\xC3\xADt\xC3\xA1s", "Mozgat\xC3\xA1s", "Ar\xC3\xA1ny"}};
-    const Eredmeny *leggyorsabb = !rang.empty() && rang[0].elso ? &o.sorok[rang[0].index].ido : nullptr;
+        {"Hely", "Rendezés", "Idő (µs)", "Medián (µs)", "Összehasonlítás", "Mozgatás", "Arány"}};
     bool korlatvolt = false;
-    for (const Helyezes &h : rang) {
-        const Osszevetessor &sor = o.sorok[h.index];
+    for (const Helyezettsor &sor : sorok) {
         korlatvolt = korlatvolt || sor.ido.korlat;
-        cellak.push_back({helyszoveg(h), rendezescimek[sor.rendezes], idoszoveg(sor.ido, sor.ido.ido_us),
-                          idoszoveg(sor.ido, sor.ido.median_us), csoportos(sor.muveletek.osszehasonlitas),
-                          csoportos(sor.muveletek.mozgatas),
-                          sor.ido.korlat || !leggyorsabb
-                              ? "\xE2\x80\x93"
-                              : tizedes(arany(sor.ido.ido_us, leggyorsabb->ido_us), 2, ',') + "\xC3\x97"});
+        const Sorszovegek sz = sorszovegek(sor);
+        cellak.push_back(
+            {sz.hely, rendezescimek[sor.rendezes], sz.ido, sz.median, sz.osszehasonlitas, sz.mozgatas, sz.arany});
     }
     s += tablazat(cellak, {false, false, true, true, true, true, true}) + "\n";
-    s += tordelve("Id\xC5\x91: az ism\xC3\xA9tl\xC3\xA9sek als\xC3\xB3 tizede (10. percentilis): a g\xC3\xA9p "
-                  "m\xC3\xA1s munk\xC3\xA1ja csak lass\xC3\xADtani tud, ez\xC3\xA9rt a gyorsabb "
-                  "ism\xC3\xA9tl\xC3\xA9sek mutatj\xC3\xA1k mag\xC3\xA1t a rendez\xC3\xA9st. Medi\xC3\xA1n: az "
-                  "ism\xC3\xA9tl\xC3\xA9sek k\xC3\xB6z\xC3\xA9ps\xC5\x91 \xC3\xA9rt\xC3\xA9ke. Ar\xC3\xA1ny: az "
-                  "id\xC5\x91 a leggyorsabb rendez\xC3\xA9s\xC3\xA9hez m\xC3\xA9rve.",
+    s += tordelve("Idő: az ismétlések alsó tizede (10. percentilis): a gép "
+                  "más munkája csak lassítani tud, ezért a gyorsabb "
+                  "ismétlések mutatják magát a rendezést. Medián: az "
+                  "ismétlések középső értéke. Arány: az "
+                  "idő a leggyorsabb rendezéséhez mérve.",
                   sorhossz);
     s += tordelve(holtversenyszabaly, sorhossz);
     if (korlatvolt)
-        s += tordelve("A < jel: ez a rendez\xC3\xA9s r\xC3\xB6videbb, mint amit az \xC3\xB3ra m\xC3\xA9rni "
-                      "tud, az ideje csak fels\xC5\x91 korl\xC3\xA1t; ez\xC3\xA9rt nincs helye \xC3\xA9s "
-                      "ar\xC3\xA1nya (\xE2\x80\x93), \xC3\xA9s a m\xC3\xA9rt rendez\xC3\xA9sek ut\xC3\xA1n "
-                      "\xC3\xA1ll, a program saj\xC3\xA1t sorrendj\xC3\xA9"
-                      "ben.",
+        s += tordelve("A < jel: ez a rendezés rövidebb, mint amit az óra mérni "
+                      "tud, az ideje csak felső korlát; ezért nincs helye és "
+                      "aránya (–), és a mért rendezések után "
+                      "áll, a program saját sorrendjében.",
                       sorhossz);
     return s;
 }
 
 std::string osszevetescsv(const Osszevetes &o, Forma f) {
-    const std::vector<Helyezes> rang = rangsor(eredmenyek(o));
     const bool hu = f == Forma::magyar;
     const char jel = tizedesjel(f);
     std::vector<std::vector<std::string>> sorok;
     if (hu)
-        sorok.push_back({"Alak", "Rendez\xC3\xA9s", "Elemsz\xC3\xA1m", "Mag", "Adatsorok", "Ism\xC3\xA9tl\xC3\xA9sek",
-                         "Hely", "Id\xC5\x91 (\xC2\xB5s)", "Medi\xC3\xA1n (\xC2\xB5s)", "Fels\xC5\x91 korl\xC3\xA1t",
-                         "Ar\xC3\xA1ny", "\xC3\x96sszehasonl\xC3\xADt\xC3\xA1sok", "Mozgat\xC3\xA1sok",
-                         "Processzormag"});
+        sorok.push_back({"Alak", "Rendezés", "Elemszám", "Mag", "Adatsorok", "Ismétlések", "Hely", "Idő (µs)",
+                         "Medián (µs)", "Felső korlát", "Arány", "Összehasonlítások", "Mozgatások", "Processzormag"});
     else
         sorok.push_back({"alak", "rendezes", "n", "mag", "adatsorok", "ismetles", "helyezes", "ido_us", "median_us",
                          "korlat", "arany", "osszehasonlitas", "mozgatas", "processzormag"});
-    const Eredmeny *leggyorsabb = !rang.empty() && rang[0].elso ? &o.sorok[rang[0].index].ido : nullptr;
-    for (const Helyezes &h : rang) {
-        const Osszevetessor &sor = o.sorok[h.index];
-        sorok.push_back(
-            {hu ? alakcimek[o.alak] : alaknevek[o.alak], hu ? rendezescimek[sor.rendezes] : rendezesnevek[sor.rendezes],
-             std::to_string(o.n), std::to_string(o.mag), std::to_string(o.adatsorok), std::to_string(sor.ido.mintak),
-             h.elso ? std::to_string(h.elso) : "", csvido(sor.ido.ido_us, f), csvido(sor.ido.median_us, f),
-             sor.ido.korlat ? "1" : "0",
-             sor.ido.korlat || !leggyorsabb ? "" : tizedes(arany(sor.ido.ido_us, leggyorsabb->ido_us), 3, jel),
-             std::to_string(sor.muveletek.osszehasonlitas), std::to_string(sor.muveletek.mozgatas),
-             csvszam(o.processzormag)});
-    }
+    for (const Helyezettsor &sor : helyezettsorok(o))
+        sorok.push_back({hu ? alakcimek[o.alak] : alaknevek[o.alak],
+                         hu ? rendezescimek[sor.rendezes] : rendezesnevek[sor.rendezes], std::to_string(o.n),
+                         std::to_string(o.mag), std::to_string(o.adatsorok), std::to_string(sor.ido.mintak),
+                         sor.hely.elso ? std::to_string(sor.hely.elso) : "", csvido(sor.ido.ido_us, f),
+                         csvido(sor.ido.median_us, f), sor.ido.korlat ? "1" : "0",
+                         sor.aranyvan ? tizedes(sor.arany, 3, jel) : "", std::to_string(sor.muveletek.osszehasonlitas),
+                         std::to_string(sor.muveletek.mozgatas), csvszam(o.processzormag)});
     return csv(sorok, f);
 }
 
@@ -195,11 +194,11 @@ const Meresipont *pont(const std::vector<Meresipont> &pontok, int rendezes, int 
 // A class as the console shows it: "?" too close to call, "–" none called.
 std::string osztalyszoveg(const Osztaly &o) {
     if (!*o.nev)
-        return "\xE2\x80\x93";
+        return "–";
     std::string s = o.nev;
     size_t hat = s.find('^');
     if (hat != std::string::npos)
-        s.replace(hat, 2, s[hat + 1] == '2' ? "\xC2\xB2" : "\xC2\xB3");
+        s.replace(hat, 2, s[hat + 1] == '2' ? "²" : "³");
     return s;
 }
 
@@ -231,9 +230,8 @@ std::string idokcsv(const std::vector<Meresipont> &pontok, Forma f) {
     const bool hu = f == Forma::magyar;
     std::vector<std::vector<std::string>> sorok;
     if (hu)
-        sorok.push_back({"Alak", "Rendez\xC3\xA9s", "Elemsz\xC3\xA1m", "Mag", "Adatsorok", "Ism\xC3\xA9tl\xC3\xA9sek",
-                         "H\xC3\xADv\xC3\xA1sok ism\xC3\xA9tl\xC3\xA9senk\xC3\xA9nt", "Id\xC5\x91 (\xC2\xB5s)",
-                         "Medi\xC3\xA1n (\xC2\xB5s)", "Fels\xC5\x91 korl\xC3\xA1t", "Processzormag"});
+        sorok.push_back({"Alak", "Rendezés", "Elemszám", "Mag", "Adatsorok", "Ismétlések", "Hívások ismétlésenként",
+                         "Idő (µs)", "Medián (µs)", "Felső korlát", "Processzormag"});
     else
         sorok.push_back({"alak", "rendezes", "n", "mag", "adatsorok", "ismetles", "hivas", "ido_us", "median_us",
                          "korlat", "processzormag"});
@@ -250,10 +248,8 @@ std::string bigocsv(const std::vector<Meresipont> &pontok, Forma f) {
     const bool hu = f == Forma::magyar;
     std::vector<std::vector<std::string>> sorok;
     if (hu)
-        sorok.push_back({"Alak", "Rendez\xC3\xA9s", "Oszt\xC3\xA1ly az id\xC5\x91kb\xC5\x91l",
-                         "Oszt\xC3\xA1ly a m\xC5\xB1veletekb\xC5\x91l",
-                         "K\xC3\xBCl\xC3\xB6nbs\xC3\xA9g az id\xC5\x91kn\xC3\xA9l",
-                         "K\xC3\xBCl\xC3\xB6nbs\xC3\xA9g a m\xC5\xB1veletekn\xC3\xA9l"});
+        sorok.push_back({"Alak", "Rendezés", "Osztály az időkből", "Osztály a műveletekből", "Különbség az időknél",
+                         "Különbség a műveleteknél"});
     else
         sorok.push_back({"alak", "rendezes", "bigo_ido", "bigo_muveletek", "kulonbseg_ido", "kulonbseg_muveletek"});
     auto kulonbseg = [&](const Osztaly &o) {
@@ -272,9 +268,8 @@ std::string bigocsv(const std::vector<Meresipont> &pontok, Forma f) {
 std::string orasor(const Ora &ora) {
     if (!ora.nev)
         return "";
-    return std::string("\xC3\x93ra: ") + ora.nev +
-           (ora.processzorido ? " (processzorid\xC5\x91)" : " (eltelt id\xC5\x91)") +
-           ", m\xC3\xA9rt l\xC3\xA9p\xC3\xA9se " + ertekesen(ora.lepes_us, 2, ',') + " \xC2\xB5s\n";
+    return std::string("Óra: ") + ora.nev + (ora.processzorido ? " (processzoridő)" : " (eltelt idő)") +
+           ", mért lépése " + ertekesen(ora.lepes_us, 2, ',') + " µs\n";
 }
 
 std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vector<Uresmeres> &uresek,
@@ -284,7 +279,7 @@ std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vecto
         return "";
     const int nmax = m.back();
     std::string s = "\n" + gepsor(processzor, pontok.front().processzormag) + orasor(ora) +
-                    "Az egyes rendez\xC3\xA9sek ideje n = " + std::to_string(nmax) + " elemn\xC3\xA9l, \xC2\xB5s" +
+                    "Az egyes rendezések ideje n = " + std::to_string(nmax) + " elemnél, µs" +
                     helyszinen(pontok.front().processzormag) + "\n";
     std::vector<std::vector<std::string>> cellak = {alakfejlec("")};
     bool korlatvolt = false;
@@ -298,19 +293,18 @@ std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vecto
     }
     s += tablazat(cellak, {false, true, true, true, true});
     if (korlatvolt)
-        s += "(A < jel fels\xC5\x91 korl\xC3\xA1t: ilyen r\xC3\xB6vid rendez\xC3\xA9st az \xC3\xB3ra nem tud "
-             "m\xC3\xA9rni.)\n";
+        s += "(A < jel felső korlát: ilyen rövid rendezést az óra nem tud "
+             "mérni.)\n";
 
     if (m.size() < 3) {
-        s += "\nBonyolults\xC3\xA1gi oszt\xC3\xA1ly nincs: h\xC3\xA1romn\xC3\xA1l kevesebb m\xC3\xA9retre "
-             "b\xC3\xA1rmely "
-             "g\xC3\xB6rbe pontosan illeszkedik.\n";
+        s += "\nBonyolultsági osztály nincs: háromnál kevesebb méretre "
+             "bármely "
+             "görbe pontosan illeszkedik.\n";
     } else {
-        s += "\n" + tordelve("Bonyolults\xC3\xA1g az id\xC5\x91kb\xC5\x91l / az \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok "
-                             "\xC3\xA9s mozgat\xC3\xA1sok sz\xC3\xA1m\xC3\xA1"
-                             "b\xC3\xB3l, \xC3\xA9s h\xC3\xA1nyszor akkora marad\xC3\xA9kot hagy az id\xC5\x91kre "
-                             "a m\xC3\xA1sodik legjobb oszt\xC3\xA1ly, mint a v\xC3\xA1lasztott (? = t\xC3\xBAl "
-                             "k\xC3\xB6zel vannak, nem d\xC3\xB6nthet\xC5\x91 el)",
+        s += "\n" + tordelve("Bonyolultság az időkből / az összehasonlítások "
+                             "és mozgatások számából, és hányszor akkora maradékot hagy az időkre "
+                             "a második legjobb osztály, mint a választott (? = túl "
+                             "közel vannak, nem dönthető el)",
                              sorhossz);
         cellak = {alakfejlec("")};
         std::vector<std::string> elteresek;
@@ -324,7 +318,7 @@ std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vecto
                 const bool kulonbseg = *o.ido.nev && std::isfinite(o.ido.kulonbseg);
                 cellak.back().push_back(
                     osztalyszoveg(o.ido) + " / " + osztalyszoveg(o.muveletek) + "  " +
-                    (kulonbseg ? tizedes(std::min(o.ido.kulonbseg, 99.9), 1, ',') : std::string("\xE2\x80\x93")));
+                    (kulonbseg ? tizedes(std::min(o.ido.kulonbseg, 99.9), 1, ',') : std::string("–")));
                 if (!*o.ido.nev)
                     continue; // nothing to compare
                 osszevetett++;
@@ -335,41 +329,37 @@ std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vecto
         s += tablazat(cellak, {false, true, true, true, true});
         const int kihagyott = rendezesszam * alakszam - osszevetett;
         if (kihagyott > 0)
-            s += tordelve("\xE2\x80\x93 az id\xC5\x91kn\xC3\xA9l: " + std::to_string(kihagyott) +
-                              " cell\xC3\xA1"
-                              "ban van olyan id\xC5\x91, amely csak fels\xC5\x91 korl\xC3\xA1t, ez\xC3\xA9rt "
-                              "ott nincs oszt\xC3\xA1ly az id\xC5\x91kb\xC5\x91l, \xC3\xA9s nincs mit "
-                              "\xC3\xB6sszevetni.",
+            s += tordelve("– az időknél: " + std::to_string(kihagyott) +
+                              " cellában van olyan idő, amely csak felső korlát, ezért "
+                              "ott nincs osztály az időkből, és nincs mit "
+                              "összevetni.",
                           sorhossz);
         if (elteresek.empty()) {
             if (osszevetett > 0)
-                s += "A k\xC3\xA9t oszt\xC3\xA1ly mind a " + std::to_string(osszevetett) +
-                     " cell\xC3\xA1"
-                     "ban egyezik.\n";
+                s += "A két osztály mind a " + std::to_string(osszevetett) + " cellában egyezik.\n";
         } else {
             std::string lista;
             for (const std::string &e : elteresek)
                 lista += (lista.empty() ? "" : ", ") + e;
-            s += tordelve("A k\xC3\xA9t oszt\xC3\xA1ly " + std::to_string(elteresek.size()) +
-                              " cell\xC3\xA1"
-                              "ban "
-                              "elt\xC3\xA9r: " +
+            s += tordelve("A két osztály " + std::to_string(elteresek.size()) +
+                              " cellában "
+                              "eltér: " +
                               lista + ".",
                           sorhossz);
         }
     }
 
-    s += "\nV\xC3\xA9letlen adat, n = " + std::to_string(nmax) +
-         ": ns \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sonk\xC3\xA9nt \xC3\xA9s m\xC5\xB1veletenk\xC3\xA9nt "
-         "(\xC3\xB6sszehasonl\xC3\xADt\xC3\xA1s vagy mozgat\xC3\xA1s)\n";
-    cellak = {{"", "ns / \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1s", "ns / m\xC5\xB1velet"}};
+    s += "\nVéletlen adat, n = " + std::to_string(nmax) +
+         ": ns összehasonlításonként és műveletenként "
+         "(összehasonlítás vagy mozgatás)\n";
+    cellak = {{"", "ns / összehasonlítás", "ns / művelet"}};
     for (int r = 0; r < rendezesszam; r++) {
         const Meresipont *p = pont(pontok, r, 0, nmax);
         if (!p)
             continue;
         double ns = p->ido.ido_us * 1000;
         auto hanyados = [&](double oszto) {
-            return oszto > 0 && !p->ido.korlat ? tizedes(ns / oszto, 2, ',') : std::string("\xE2\x80\x93");
+            return oszto > 0 && !p->ido.korlat ? tizedes(ns / oszto, 2, ',') : std::string("–");
         };
         cellak.push_back({rendezescimek[r], hanyados(p->osszehasonlitas), hanyados(p->muveletek)});
     }
@@ -378,11 +368,11 @@ std::string osszefoglalo(const std::vector<Meresipont> &pontok, const std::vecto
     if (!uresek.empty()) {
         std::string lista;
         for (const Uresmeres &u : uresek)
-            lista += (lista.empty() ? "" : ", ") + std::string(u.us >= 0 ? "+" : "\xE2\x88\x92") +
-                     tizedes(std::fabs(u.us), 4, ',') + " \xC2\xB5s n = " + std::to_string(u.n) + " elemn\xC3\xA9l";
-        s += "\n" + tordelve("\xC3\x9Cres m\xC3\xA9r\xC3\xA9s: egy rutin, amelynek a stopperideje semmit sem "
-                             "tartalmaz, ugyan\xC3\xBAgy m\xC3\xA9rve, mint a rendez\xC3\xA9sek: " +
-                                 lista + " (k\xC3\xB6zel 0, ha az \xC3\xBCres id\xC5\x91 levon\xC3\xA1sa helyes).",
+            lista += (lista.empty() ? "" : ", ") + std::string(u.us >= 0 ? "+" : "−") +
+                     tizedes(std::fabs(u.us), 4, ',') + " µs n = " + std::to_string(u.n) + " elemnél";
+        s += "\n" + tordelve("Üres mérés: egy rutin, amelynek a stopperideje semmit sem "
+                             "tartalmaz, ugyanúgy mérve, mint a rendezések: " +
+                                 lista + " (közel 0, ha az üres idő levonása helyes).",
                              sorhossz);
     }
     return s;
@@ -394,8 +384,7 @@ std::string muveletekcsv(const std::vector<Szamlalt> &sorok, Forma f) {
     const bool hu = f == Forma::magyar;
     std::vector<std::vector<std::string>> cellak;
     if (hu)
-        cellak.push_back({"Alak", "Rendez\xC3\xA9s", "Elemsz\xC3\xA1m", "Mag", "\xC3\x96sszehasonl\xC3\xADt\xC3\xA1sok",
-                          "Mozgat\xC3\xA1sok"});
+        cellak.push_back({"Alak", "Rendezés", "Elemszám", "Mag", "Összehasonlítások", "Mozgatások"});
     else
         cellak.push_back({"alak", "rendezes", "n", "mag", "osszehasonlitas", "mozgatas"});
     for (const Szamlalt &s : sorok)

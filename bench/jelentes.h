@@ -32,6 +32,28 @@ struct Osszevetes {
     std::vector<Osszevetessor> sorok; // in the program's run order
 };
 
+// One row of the comparison as every form of it shows it (the table, both
+// CSVs, the browser's page): the sort's place, its figure and median, whether
+// the figure is only a bound, its ratio to the fastest or none, its counts.
+struct Helyezettsor {
+    int rendezes;
+    Helyezes hely;       // elso 0: no place (a bound)
+    Eredmeny ido;        // figure, median, bound, samples
+    bool aranyvan;       // false for a bound, and where nothing was measured
+    double arany;        // the figure over the fastest's
+    Muveletek muveletek; // on the data of seed `mag` itself
+};
+
+// The rows fastest first, with places and ratios by the core's ranking.
+std::vector<Helyezettsor> helyezettsorok(const Osszevetes &o);
+
+// A row's cells as people read them, on the console and in the page alike:
+// "2–3.", "<0,350", "4,65×", "12 497 500"; "–" for no place or ratio.
+struct Sorszovegek {
+    std::string hely, ido, median, arany, osszehasonlitas, mozgatas;
+};
+Sorszovegek sorszovegek(const Helyezettsor &s);
+
 // The table, fastest first, with places (ties as 2–3.), ratios and what each
 // column means; and the same as CSV, one row per sort in the same order.
 std::string osszevetestablazat(const Osszevetes &o);

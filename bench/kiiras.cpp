@@ -17,13 +17,13 @@ std::string ok(int hibakod) {
     case ENOSPC:
         return "megtelt a lemez";
     case EBADF:
-        return "le van z\xC3\xA1rva";
+        return "le van zárva";
     case EPIPE:
-        return "a fogad\xC3\xB3 oldal bez\xC3\xA1rult";
+        return "a fogadó oldal bezárult";
     case EACCES:
     case EPERM:
     case EROFS:
-        return "nincs hozz\xC3\xA1 \xC3\xADr\xC3\xA1si jog";
+        return "nincs hozzá írási jog";
     case ENOENT:
         return "nincs ilyen mappa";
     case EISDIR:
@@ -34,8 +34,8 @@ std::string ok(int hibakod) {
 }
 
 void panasz(const char *program, const std::string &nev, int hibakod) {
-    std::string hova = nev.empty() ? "a szabv\xC3\xA1nyos kimenetre" : "ide: " + nev;
-    hibakimenetre(std::string(program) + ": nem siker\xC3\xBClt \xC3\xADrni " + hova + " (" + ok(hibakod) + ")\n");
+    std::string hova = nev.empty() ? "a szabványos kimenetre" : "ide: " + nev;
+    hibakimenetre(std::string(program) + ": nem sikerült írni " + hova + " (" + ok(hibakod) + ")\n");
 }
 
 // The one place where bytes leave a tool: to a console as its letters,
@@ -189,8 +189,7 @@ bool vegenvar(int konzolfolyamatok, bool bemenetkonzol, bool hibakimenetkonzol) 
     return konzolfolyamatok == 1 && bemenetkonzol && hibakimenetkonzol;
 }
 
-const char *const zarasiszoveg =
-    "Az ablak bez\xC3\xA1r\xC3\xA1s\xC3\xA1hoz nyomja meg az Enter billenty\xC5\xB1t . . . ";
+const char *const zarasiszoveg = "Az ablak bezárásához nyomja meg az Enter billentyűt . . . ";
 
 int befejez(int allapot) {
     if (vegenvar(konzolfolyamatok(), bemenetterminal(), hibakimenetterminal())) {
@@ -199,16 +198,4 @@ int befejez(int allapot) {
             c = std::getchar();
     }
     return allapot;
-}
-
-int futtat(const char *program, int (*eszkoz)(int, char **), int argc, char **argv) {
-    szabvanyosak();
-    int allapot;
-    try {
-        allapot = eszkoz(argc, argv);
-    } catch (const std::bad_alloc &) {
-        hibakimenetre(std::string(program) + ": elfogyott a mem\xC3\xB3ria\n");
-        allapot = kiirasihiba;
-    }
-    return befejez(allapot);
 }

@@ -71,8 +71,3 @@ extern const char *const zarasiszoveg; // what it says while it waits
 // Every tool ends through here with its exit status: it waits first if
 // vegenvar says so, and gives the status back.
 int befejez(int allapot);
-
-// Every tool's main: standard descriptors made safe (szabvanyosak), then
-// the tool, ended through befejez. Memory running out is one line and
-// status kiirasihiba, like any other result that cannot be made.
-int futtat(const char *program, int (*eszkoz)(int, char **), int argc, char **argv);

@@ -8,9 +8,8 @@
 // one variant once, for cachegrind to count.
 #include "beszamolo.h"
 #include "csend.h"
+#include "eszkoz.h"
 #include "ido.h"
-#include "kapcsolok.h"
-#include "kiiras.h"
 #include "program.h"
 #include "rendszer.h"
 #include "rutinok.h"
@@ -21,32 +20,40 @@
 
 namespace {
 
-const char eszkoz[] = "kiserlet";
+const char eszkoz[] = "kiserlet"; // (program is the program's namespace, program.h)
+
+// --egyszer: one variant, by its name, as its index in valtozatok.
+bool valtozatnev(const Kapcsolo &, const std::string &ertek, std::vector<int> &ide, std::string &hiba) {
+    const Valtozat *v = valtozat(ertek);
+    if (!v)
+        hiba = "ismeretlen változat: " + idezve(ertek) + " (a --valtozatok kiírja a neveket)";
+    else
+        ide = {static_cast<int>(v - valtozatok.data())};
+    return v != nullptr;
+}
 
 const std::vector<Kapcsolo> kapcsolok = {
-    {"--elemszam", "N,...", "az elemsz\xC3\xA1m",
-     "az elemsz\xC3\xA1mok vessz\xC5\x91vel, 2 \xE2\x80\xA6 5000 (alapb\xC3\xB3l 5000)"},
-    {"--mag", "SZ\xC3\x81M", "a mag", "az els\xC5\x91 adatsor magja, 0 \xE2\x80\xA6 4294967295 (alapb\xC3\xB3l 1)"},
-    {"--ismetles", "K", "az ism\xC3\xA9tl\xC3\xA9sek sz\xC3\xA1ma",
-     "mint\xC3\xA1k v\xC3\xA1ltozatonk\xC3\xA9nt, 1 \xE2\x80\xA6 100 (alapb\xC3\xB3l 9)"},
-    {"--csv", "F\xC3\x81JL", "a CSV-f\xC3\xA1jl",
-     "az id\xC5\x91k CSV-ben ebbe a f\xC3\xA1jlba is (vessz\xC5\x91, tizedespont)"},
-    {"--egyszer", "V\xC3\x81LTOZAT", "a v\xC3\xA1ltozat",
-     "csak ezt az egy v\xC3\xA1ltozatot futtatja egyszer, a mag adat\xC3\xA1n, a cachegrindnek; ki\xC3\xADrja az "
-     "idej\xC3\xA9t (\xC2\xB5s)"},
-    {"--valtozatok", nullptr, "", "a v\xC3\xA1ltozatok nevei, soronk\xC3\xA9nt egy"},
+    egeszlistakapcsolo("--elemszam", "N,...", "az elemszám", "az elemszámok vesszővel, %t (alapból %a)", 2, legtobbelem,
+                       "5000"),
+    magkapcsolo("az első adatsor magja, %t (alapból %a)"),
+    ismetleskapcsolo("minták változatonként, %t (alapból %a)"),
+    szovegkapcsolo("--csv", "FÁJL", "a CSV-fájl", "az idők CSV-ben ebbe a fájlba is (vessző, tizedespont)"),
+    listakapcsolo("--egyszer", "VÁLTOZAT", "a változat",
+                  "csak ezt az egy változatot futtatja egyszer, a mag adatán, a cachegrindnek; kiírja az idejét (µs)",
+                  valtozatnev, "--csv,--valtozatok"),
+    jelzo("--valtozatok", "a változatok nevei, soronként egy"),
 };
 
-const char leiras[] = "Mi\xC3\xA9rt lassabb az egyszer\xC5\xB1 cser\xC3\xA9s a bubor\xC3\xA9kosn\xC3\xA1l? A "
-                      "k\xC3\xA9t rendez\xC3\xA9s ciklus\xC3\xA1nak v\xC3\xA1ltozatai "
-                      "\xC3\xA9s d\xC3\xB6nt\xC3\xA9seik lej\xC3\xA1tsz\xC3\xA1sai egym\xC3\xA1s mellett m\xC3\xA9rve.";
+const char leiras[] = "Miért lassabb az egyszerű cserés a buborékosnál? A "
+                      "két rendezés ciklusának változatai "
+                      "és döntéseik lejátszásai egymás mellett mérve.";
 
 std::string megjegyzes() {
-    return tordelve("Minden v\xC3\xA1ltozat egyetlen dolgot v\xC3\xA1ltoztat a program ciklus\xC3\xA1n; a "
-                    "lej\xC3\xA1tsz\xC3\xA1sok csak a "
-                    "rendez\xC3\xA9s d\xC3\xB6nt\xC3\xA9seit (cser\xC3\xA9lt-e vagy sem) j\xC3\xA1tssz\xC3\xA1k le, "
-                    "mind ugyanabban az \xC3\xBCres ciklusban. "
-                    "R\xC3\xA9szletek \xC3\xA9s eredm\xC3\xA9nyek: docs/kiserlet.md.",
+    return tordelve("Minden változat egyetlen dolgot változtat a program ciklusán; a "
+                    "lejátszások csak a "
+                    "rendezés döntéseit (cserélt-e vagy sem) játsszák le, "
+                    "mind ugyanabban az üres ciklusban. "
+                    "Részletek és eredmények: docs/kiserlet.md.",
                     80);
 }
 
@@ -71,61 +78,31 @@ double legnagyobb(const std::vector<Minta> &m) {
     return x;
 }
 
-// The tool itself; main runs it through futtat.
-int kiserlet(int argc, char **argv) {
-    std::vector<Megadott> megadott;
-    std::string hiba;
-    if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
-        return hibauzenet(eszkoz, hiba);
-    std::vector<int> meretek = {5000};
-    unsigned mag = 1;
+// The variants timed side by side and the replays' outcomes; or the
+// names; or one variant once.
+int munka(const Beallitas &b, Kimenet &ki) {
+    const std::vector<int> &meretek = b.lista("--elemszam");
+    const unsigned mag = static_cast<unsigned>(b.egesz("--mag"));
     Modszer modszer;
-    std::string csvfajl;
-    const Valtozat *egyszer = nullptr;
-    bool segitseg = false, lista = false;
-    for (const Megadott &m : megadott) {
-        const Kapcsolo &k = kapcsolo(kapcsolok, m.nev);
-        long long v = 0;
-        bool jo = true;
-        if (m.nev == "--help")
-            segitseg = true;
-        else if (m.nev == "--valtozatok")
-            lista = true;
-        else if (m.nev == "--csv")
-            csvfajl = m.ertek;
-        else if (m.nev == "--egyszer" && !(egyszer = valtozat(m.ertek)))
-            return hibauzenet(eszkoz, "ismeretlen v\xC3\xA1ltozat: " + idezve(m.ertek) +
-                                          " (a --valtozatok ki\xC3\xADrja a neveket)");
-        else if (m.nev == "--elemszam")
-            jo = egeszlista(k, m.ertek, 2, legtobbelem, meretek, hiba);
-        else if (m.nev == "--mag" && (jo = egesz(k, m.ertek, 0, 4294967295LL, v, hiba)))
-            mag = static_cast<unsigned>(v);
-        else if (m.nev == "--ismetles" && (jo = egesz(k, m.ertek, 1, 100, v, hiba)))
-            modszer.ismetles = static_cast<int>(v);
-        if (!jo)
-            return hibauzenet(eszkoz, hiba);
-    }
+    modszer.ismetles = static_cast<int>(b.egesz("--ismetles"));
+    const std::string &csvfajl = b.szoveg("--csv");
+    std::string hiba;
     if (!csvfajl.empty() && !kulonfajlok({{"--csv", csvfajl}}, hiba))
         return hibauzenet(eszkoz, hiba);
-    if (!kimenetvan(eszkoz))
-        return kiirasihiba;
-    Kimenet ki;
-    if (segitseg || lista) {
-        if (segitseg)
-            ki.ir(sugo(eszkoz, leiras, kapcsolok, megjegyzes().c_str()));
-        else
-            for (const Valtozat &v : valtozatok)
-                ki.ir(std::string(v.nev) + "\n");
-        return ki.lezar(eszkoz) ? 0 : kiirasihiba;
+    if (b.van("--valtozatok")) {
+        for (const Valtozat &v : valtozatok)
+            ki.ir(std::string(v.nev) + "\n");
+        return 0;
     }
-    if (egyszer) {
-        adat(egyszer->alak, meretek.front(), mag);
+    if (b.van("--egyszer")) {
+        const Valtozat &egyszer = valtozatok[static_cast<size_t>(b.lista("--egyszer").front())];
+        adat(egyszer.alak, meretek.front(), mag);
         {
             Csend csend; // a program's routine shows its screen and waits
-            egyszer->rutin();
+            egyszer.rutin();
         }
         ki.ir(ertekesen(static_cast<double>(program::elteltido) * 1e6 / CLOCKS_PER_SEC, 5, '.') + "\n");
-        return ki.lezar(eszkoz) ? 0 : kiirasihiba;
+        return 0;
     }
     Kimenet csvki;
     if (!csvfajl.empty() && !csvki.megnyit(eszkoz, csvfajl))
@@ -163,9 +140,9 @@ int kiserlet(int argc, char **argv) {
 
     ki.ir(kiserlettablazat(k));
     const bool csvjo = csvfajl.empty() || (csvki.ir(kiserletcsv(k, Forma::sima)), csvki.lezar(eszkoz));
-    return ki.lezar(eszkoz) && csvjo ? 0 : kiirasihiba;
+    return csvjo ? 0 : kiirasihiba;
 }
 
 } // namespace
 
-int main(int argc, char **argv) { return futtat(eszkoz, kiserlet, argc, argv); }
+int main(int argc, char **argv) { return futtat({eszkoz, leiras, kapcsolok, megjegyzes, munka}, argc, argv); }

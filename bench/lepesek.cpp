@@ -2,12 +2,11 @@
 // board: the array after each pass, or every comparison and move, or a CSV
 // of them that another program can replay.
 //
-// A front end: the options here, in the tools' one convention (kapcsolok.h);
+// A front end: the options here, in the tools' one convention (eszkoz.h);
 // the data and the operations from the counting core (szamlalas.h); the
 // passes and every text from menetek.h; checked writes from kiiras.h. This
 // file is UTF-8, and its texts go out as they stand.
-#include "kapcsolok.h"
-#include "kiiras.h"
+#include "eszkoz.h"
 #include "menetek.h"
 #include "szamlalas.h"
 
@@ -17,16 +16,29 @@ namespace {
 
 const char program[] = "lepesek";
 
+// --rendezes: one sort, by any name rendezeskeres takes.
+bool egyrendezes(const Kapcsolo &k, const std::string &ertek, std::vector<int> &ide, std::string &hiba) {
+    const int r = rendezeskeres(ertek);
+    if (r < 0)
+        hiba = std::string(k.megnevezes) + " (" + k.nev + ") ezek egyike lehet: " + rendezesnevlista() + "; nem " +
+               idezve(ertek);
+    else
+        ide = {r};
+    return r >= 0;
+}
+
 const std::vector<Kapcsolo> kapcsolok = {
-    {"--adatok", "5,3,8,1,9", "az adatok", "legfeljebb 50 egész szám vesszővel elválasztva, negatív is"},
-    {"--elemszam", "N", "az elemszám", "az --adatok helyett a program saját kitöltése N elemmel, 1 … 50 (alapból 10)"},
-    {"--alak", "ALAK", "az alak", "a kitöltés: veletlen, novekvo, csokkeno vagy majdnem (alapból veletlen)"},
-    {"--mag", "SZÁM", "a mag",
-     "a véletlenszám-generátor magja, 0 … 4294967295 (alapból 1); azonos mag azonos adatot ad"},
-    {"--rendezes", "NÉV", "a rendezés", "csak ez a rendezés (alapból mind a hat, sorban)"},
-    {"--lepesenkent", nullptr, "", "minden összehasonlítás és mozgatás sorszámmal, minden mozgatás után a tömbbel"},
-    {"--csv", nullptr, "", "CSV: minden összehasonlítás és mozgatás egy sor, vesszővel elválasztva"},
-    {"--csv-hu", nullptr, "", "ugyanez magyar táblázatkezelőnek: pontosvessző, magyar fejléc"},
+    listakapcsolo("--adatok", "5,3,8,1,9", "az adatok", "legfeljebb 50 egész szám vesszővel elválasztva, negatív is",
+                  ertekek, "--elemszam,--alak,--mag"),
+    egeszkapcsolo("--elemszam", "N", "az elemszám",
+                  "az --adatok helyett a program saját kitöltése N elemmel, %t (alapból %a)", 1, legtobbertek, "10"),
+    alakkapcsolo("a kitöltés: %t (alapból %a)"),
+    magkapcsolo("a véletlenszám-generátor magja, %t (alapból %a); azonos mag azonos adatot ad"),
+    listakapcsolo("--rendezes", "NÉV", "a rendezés", "csak ez a rendezés (alapból mind a hat, sorban)", egyrendezes),
+    jelzo("--lepesenkent", "minden összehasonlítás és mozgatás sorszámmal, minden mozgatás után a tömbbel",
+          "--csv,--csv-hu"),
+    csvkapcsolo("CSV: minden összehasonlítás és mozgatás egy sor, vesszővel elválasztva"),
+    csvhukapcsolo("ugyanez magyar táblázatkezelőnek: pontosvessző, magyar fejléc"),
 };
 
 const char leiras[] = "A program hat rendezése munka közben, néhány számon. Alapesetben menettáblázatot ír: a "
@@ -91,90 +103,30 @@ std::string megjegyzes() {
                sugoszeles);
 }
 
-struct Beallitasok {
-    std::vector<int> adatok; // --adatok, when given
-    bool adott = false;
-    int elemszam = 10, alak = 0; // the fill's data otherwise
-    unsigned mag = 1;
-    bool kitoltes = false; // --elemszam, --alak or --mag given
-    int rendezes = -1;     // -1: all six
-    bool lepesenkent = false, segitseg = false;
-    const char *csv = nullptr; // --csv or --csv-hu, as given
-};
-
-// Two options that exclude each other, named as the user typed them.
-std::string egyikkell(const std::string &egyik, const std::string &masik) {
-    return "a " + egyik + " és a " + masik + " közül csak az egyik adható meg";
-}
-
-// The options given, checked; false with the line in `hiba`.
-bool beallit(const std::vector<Megadott> &megadott, Beallitasok &b, std::string &hiba) {
-    for (const Megadott &m : megadott) {
-        const Kapcsolo &k = kapcsolo(kapcsolok, m.nev);
-        long long v = 0;
-        bool jo = true;
-        if (m.nev == "--help")
-            b.segitseg = true;
-        else if (m.nev == "--lepesenkent")
-            b.lepesenkent = true;
-        else if (m.nev == "--csv" || m.nev == "--csv-hu") {
-            jo = !b.csv || m.nev == b.csv;
-            if (!jo)
-                hiba = egyikkell(b.csv, k.nev);
-            b.csv = k.nev;
-        } else if (m.nev == "--adatok")
-            jo = b.adott = ertekek(k, m.ertek, b.adatok, hiba);
-        else if (m.nev == "--alak")
-            jo = b.kitoltes = valasztas(k, m.ertek, alaknevek, alakszam, b.alak, hiba);
-        else if (m.nev == "--elemszam" && (jo = b.kitoltes = egesz(k, m.ertek, 1, legtobbertek, v, hiba)))
-            b.elemszam = static_cast<int>(v);
-        else if (m.nev == "--mag" && (jo = b.kitoltes = egesz(k, m.ertek, 0, 4294967295LL, v, hiba)))
-            b.mag = static_cast<unsigned>(v);
-        else if (m.nev == "--rendezes" && (b.rendezes = rendezeskeres(m.ertek)) < 0) {
-            hiba = "a rendezés (--rendezes) ezek egyike lehet: " + rendezesnevlista() + "; nem " + idezve(m.ertek);
-            jo = false;
-        }
-        if (!jo)
-            return false;
-    }
-    if (b.adott && b.kitoltes)
-        hiba = "az --adatok mellett nem adható meg --elemszam, --alak vagy --mag";
-    else if (b.csv && b.lepesenkent)
-        hiba = egyikkell("--lepesenkent", b.csv);
-    return hiba.empty();
-}
-
 // Each sort chosen, on the chosen data, in the chosen form.
-std::string szoveg(const Beallitasok &b) {
-    const std::vector<int> adatok = b.adott ? b.adatok : feltoltott(b.alak, b.elemszam, b.mag);
+int munka(const Beallitas &b, Kimenet &ki) {
+    const bool adott = b.van("--adatok");
+    const int elemszam = static_cast<int>(b.egesz("--elemszam")), alak = b.valasztas("--alak");
+    const unsigned mag = static_cast<unsigned>(b.egesz("--mag"));
+    const std::vector<int> adatok = adott ? b.lista("--adatok") : feltoltott(alak, elemszam, mag);
+    const std::vector<int> &rendezes = b.lista("--rendezes"); // none: all six
     std::vector<Lefutas> futasok;
     for (int k = 0; k < rendezesszam; k++)
-        if (b.rendezes < 0 || k == b.rendezes)
+        if (rendezes.empty() || k == rendezes.front())
             futasok.push_back(lefuttat(k, adatok));
-    if (b.csv)
-        return lepescsv(futasok, b.csv == std::string("--csv") ? Forma::sima : Forma::magyar);
-    std::string ki = b.adott ? ""
-                             : std::to_string(b.elemszam) + " elem a program kitöltésével, alak: " + alakcimek[b.alak] +
-                                   ", mag: " + std::to_string(b.mag) + "\n\n";
+    if (b.van("--csv") || b.van("--csv-hu")) {
+        ki.ir(lepescsv(futasok, b.van("--csv") ? Forma::sima : Forma::magyar));
+        return 0;
+    }
+    std::string s = adott ? ""
+                          : std::to_string(elemszam) + " elem a program kitöltésével, alak: " + alakcimek[alak] +
+                                ", mag: " + std::to_string(mag) + "\n\n";
     for (size_t i = 0; i < futasok.size(); i++)
-        ki += (i ? "\n" : "") + (b.lepesenkent ? lepeslista(futasok[i]) : menettablazat(futasok[i]));
-    return ki;
-}
-
-// The tool itself; main runs it through futtat.
-int eszkoz(int argc, char **argv) {
-    std::vector<Megadott> megadott;
-    std::string hiba;
-    Beallitasok b;
-    if (!ertelmez(argc, argv, kapcsolok, megadott, hiba) || !beallit(megadott, b, hiba))
-        return hibauzenet(program, hiba);
-    if (!kimenetvan(program))
-        return kiirasihiba;
-    Kimenet ki;
-    ki.ir(b.segitseg ? sugo(program, leiras, kapcsolok, megjegyzes().c_str()) : szoveg(b));
-    return ki.lezar(program) ? 0 : kiirasihiba;
+        s += (i ? "\n" : "") + (b.van("--lepesenkent") ? lepeslista(futasok[i]) : menettablazat(futasok[i]));
+    ki.ir(s);
+    return 0;
 }
 
 } // namespace
 
-int main(int argc, char **argv) { return futtat(program, eszkoz, argc, argv); }
+int main(int argc, char **argv) { return futtat({program, leiras, kapcsolok, megjegyzes, munka}, argc, argv); }

@@ -2,8 +2,7 @@
 // UTF-8, and its Hungarian texts go out as they stand.
 //
 // Layout: recording; the passes and their replay; helpers for aligned text;
-// the pass table; the step list; the CSV; reading the values and names
-// users type.
+// the pass table; the step list; the CSV; reading the values users type.
 #include "menetek.h"
 
 #include "kapcsolok.h"
@@ -380,86 +379,6 @@ bool ertekek(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide
             return false;
         v.push_back(static_cast<int>(ertek));
     }
-    ide = v;
-    return true;
-}
-
-namespace {
-
-// Lower case, no accent, no space, hyphen or underscore: "Javított
-// buborékos" and "javitott-buborekos" both become "javitottbuborekos".
-std::string egyszerusitve(const std::string &nev) {
-    static const struct {
-        const char *betu;
-        char alap;
-    } ekezetesek[] = {{"á", 'a'}, {"Á", 'a'}, {"é", 'e'}, {"É", 'e'}, {"í", 'i'}, {"Í", 'i'},
-                      {"ó", 'o'}, {"Ó", 'o'}, {"ö", 'o'}, {"Ö", 'o'}, {"ő", 'o'}, {"Ő", 'o'},
-                      {"ú", 'u'}, {"Ú", 'u'}, {"ü", 'u'}, {"Ü", 'u'}, {"ű", 'u'}, {"Ű", 'u'}};
-    std::string ki;
-    for (size_t i = 0; i < nev.size();) {
-        bool ekezetes = false;
-        for (const auto &e : ekezetesek) {
-            const std::string b = e.betu;
-            if (nev.compare(i, b.size(), b) == 0) {
-                ki += e.alap;
-                i += b.size();
-                ekezetes = true;
-                break;
-            }
-        }
-        if (ekezetes)
-            continue;
-        const char c = nev[i++];
-        if (c >= 'A' && c <= 'Z')
-            ki += static_cast<char>(c - 'A' + 'a');
-        else if (c != ' ' && c != '-' && c != '_')
-            ki += c;
-    }
-    return ki;
-}
-
-} // namespace
-
-int rendezeskeres(const std::string &nev) {
-    const std::string keresett = egyszerusitve(nev);
-    for (int k = 0; k < rendezesszam; k++)
-        if (!keresett.empty() && (keresett == rendezesnevek[k] || keresett == egyszerusitve(rendezescimek[k])))
-            return k;
-    return -1;
-}
-
-std::string rendezesnevlista() {
-    std::string ki;
-    for (int k = 0; k < rendezesszam; k++)
-        ki += (k ? ", " : "") + egyszerusitve(rendezescimek[k]);
-    return ki;
-}
-
-bool rendezeslista(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba) {
-    std::vector<int> v;
-    for (size_t eleje = 0, i = 1;; i++) {
-        const size_t vege = szoveg.find(',', eleje);
-        const std::string nev = szoveg.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
-        const std::string elem = std::string(k.megnevezes) + " " + std::to_string(i) + ". eleme (" + k.nev + ")";
-        const int r = rendezeskeres(nev);
-        if (egyszerusitve(nev).empty()) {
-            hiba = elem + " üres: " + idezve(szoveg);
-            return false;
-        }
-        if (r < 0) {
-            hiba = elem + " ezek egyike lehet: " + rendezesnevlista() + "; nem " + idezve(nev);
-            return false;
-        }
-        if (std::find(v.begin(), v.end(), r) != v.end()) {
-            hiba = std::string(k.megnevezes) + " (" + k.nev + ") kétszer adja meg ezt: " + idezve(nev);
-            return false;
-        }
-        v.push_back(r);
-        if (vege == std::string::npos)
-            break;
-        eleje = vege + 1;
-    }
-    std::sort(v.begin(), v.end());
     ide = v;
     return true;
 }

@@ -5,8 +5,8 @@
 // each operation belongs to, the array after each pass, and the texts people
 // read (the pass table, the step-by-step list, the CSV).
 //
-// Layout: one sort's run recorded; its passes; the texts; reading what users
-// type (the values, a sort's name).
+// Layout: one sort's run recorded; its passes; the texts; reading the
+// values users type. A sort's name as users type it is read in rutinok.h.
 //
 // A pass (menet) is one round of a sort's outer loop. The element hook sees
 // no loop, only comparisons and moves, so the passes are told from them,
@@ -108,18 +108,3 @@ const int legtobbertek = 50; // values a table on the board still holds
 // with the line in `hiba` (Hungarian, naming the option and the item) when
 // the text is not such a list.
 bool ertekek(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba);
-
-// The sort a name means: its routine name (buborek) or its Hungarian name
-// (buborekos, Javított buborékos), in any case, with or without accents,
-// spaces or hyphens; -1 when none.
-int rendezeskeres(const std::string &nev);
-
-// The names rendezeskeres takes, the Hungarian one of each sort, without
-// accents: "buborekos", ...
-std::string rendezesnevlista();
-
-// "buborekos,beilleszteses", the value of option k: sorts by any name
-// rendezeskeres takes, comma separated, none twice; given back in the
-// program's order. False with the line in `hiba` (Hungarian, naming the
-// option and the item) when an item is empty, names no sort or repeats one.
-bool rendezeslista(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba);

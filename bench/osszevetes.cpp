@@ -5,13 +5,11 @@
 // the same C library's rand).
 //
 // A front end: the options here, the measuring in ido.h, the counts in
-// szamlalas.h, the sorts' names as lepesek takes them in menetek.h, the
-// table and the CSV in jelentes.h.
+// szamlalas.h, the sorts' names as lepesek takes them in rutinok.h, the
+// table and the CSV in jelentes.h, the tool's frame in eszkoz.h.
+#include "eszkoz.h"
 #include "ido.h"
 #include "jelentes.h"
-#include "kapcsolok.h"
-#include "kiiras.h"
-#include "menetek.h"
 #include "rendszer.h"
 #include "szamlalas.h"
 
@@ -20,132 +18,75 @@ namespace {
 const char program[] = "osszevetes";
 
 const std::vector<Kapcsolo> kapcsolok = {
-    {"--elemszam", "N", "az elemsz\xC3\xA1m", "az elemek sz\xC3\xA1ma, 1 \xE2\x80\xA6 5000 (alapb\xC3\xB3l 5000)"},
-    {"--alak", "ALAK", "az alak", "veletlen, novekvo, csokkeno vagy majdnem (alapb\xC3\xB3l veletlen)"},
-    {"--mag", "SZ\xC3\x81M", "a mag",
-     "a v\xC3\xA9letlensz\xC3\xA1m-gener\xC3\xA1tor magja, 0 \xE2\x80\xA6 4294967295 (alapb\xC3\xB3l 1); azonos mag "
-     "azonos adatot ad"},
-    {"--ismetles", "K", "az ism\xC3\xA9tl\xC3\xA9sek sz\xC3\xA1ma",
-     "ism\xC3\xA9tl\xC3\xA9sek sz\xC3\xA1ma, 1 \xE2\x80\xA6 100 (alapb\xC3\xB3l 9)"},
-    {"--mintaido", "MS", "a mintaid\xC5\x91",
-     "egy ism\xC3\xA9tl\xC3\xA9sben legal\xC3\xA1"
-     "bb ennyi ms rendez\xC3\xA9s, legfeljebb 10000 (alapb\xC3\xB3l 6)"},
-    {"--rendezes", "N\xC3\x89V,N\xC3\x89V", "a rendez\xC3\xA9sek",
-     "csak ezek a rendez\xC3\xA9sek, vessz\xC5\x91vel elv\xC3\xA1lasztva, p\xC3\xA9ld\xC3\xA1ul "
-     "buborekos,beilleszteses (alapb\xC3\xB3l mind a hat)"},
-    {"--adatsorok", "M", "az adatsorok sz\xC3\xA1ma",
-     "h\xC3\xA1ny adatsort (egym\xC3\xA1st k\xC3\xB6vet\xC5\x91 magot) rendezzenek felv\xC3\xA1ltva a "
-     "h\xC3\xADv\xC3\xA1sok, 1 \xE2\x80\xA6 32768 (alapb\xC3\xB3l az elemsz\xC3\xA1mt\xC3\xB3l f\xC3\xBCgg); 1: "
-     "mindig ugyanazt; kev\xC3\xA9s elemn\xC3\xA9l t\xC3\xB6"
-     "bb is lehet ugyanolyan, ezt a t\xC3\xA1"
-     "bl\xC3\xA1zat megmondja"},
-    {"--csv", nullptr, "",
-     "t\xC3\xA1"
-     "bl\xC3\xA1zat helyett CSV: vessz\xC5\x91, tizedespont"},
-    {"--csv-hu", nullptr, "",
-     "t\xC3\xA1"
-     "bl\xC3\xA1zat helyett CSV magyar t\xC3\xA1"
-     "bl\xC3\xA1zatkezel\xC5\x91nek: pontosvessz\xC5\x91, "
-     "tizedesvessz\xC5\x91"},
+    egeszkapcsolo("--elemszam", "N", "az elemszám", "az elemek száma, %t (alapból %a)", 1, legtobbelem, "5000"),
+    alakkapcsolo("%t (alapból %a)"),
+    magkapcsolo("a véletlenszám-generátor magja, %t (alapból %a); azonos mag azonos adatot ad"),
+    ismetleskapcsolo("ismétlések száma, %t (alapból %a)"),
+    mintaidokapcsolo(),
+    listakapcsolo("--rendezes", "NÉV,NÉV", "a rendezések",
+                  "csak ezek a rendezések, vesszővel elválasztva, például buborekos,beilleszteses (alapból mind a "
+                  "hat)",
+                  rendezeslista),
+    egeszkapcsolo("--adatsorok", "M", "az adatsorok száma",
+                  "hány adatsort (egymást követő magot) rendezzenek felváltva a hívások, %t (alapból az "
+                  "elemszámtól függ); 1: mindig ugyanazt; kevés elemnél több is lehet ugyanolyan, ezt a "
+                  "táblázat megmondja",
+                  1, 32768, nullptr),
+    csvkapcsolo("táblázat helyett CSV: vessző, tizedespont"),
+    csvhukapcsolo("táblázat helyett CSV magyar táblázatkezelőnek: pontosvessző, tizedesvessző"),
 };
 
-const char leiras[] = "A hat rendez\xC3\xA9s (vagy a --rendezes ut\xC3\xA1n megadottak) ugyanazon az adaton, egy "
-                      "t\xC3\xA1"
-                      "bl\xC3\xA1zatban, a leggyorsabbal "
-                      "kezdve: hely, id\xC5\x91 (\xC2\xB5s), \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok, "
-                      "mozgat\xC3\xA1sok, \xC3\xA9s az id\xC5\x91 a leggyorsabb\xC3\xA9hoz m\xC3\xA9rve.";
+const char leiras[] = "A hat rendezés (vagy a --rendezes után megadottak) ugyanazon az adaton, egy "
+                      "táblázatban, a leggyorsabbal "
+                      "kezdve: hely, idő (µs), összehasonlítások, "
+                      "mozgatások, és az idő a leggyorsabbéhoz mérve.";
 
 std::string megjegyzes() {
-    return tordelve("A rendez\xC3\xA9sek neve: " + rendezesnevlista() +
-                        "; j\xC3\xB3 a rutin neve is (buborek), \xC3\xA9s \xC3\xA9kezettel is "
-                        "(bubor\xC3\xA9kos), ahogy a lepesek is elfogadja.",
+    return tordelve("A rendezések neve: " + rendezesnevlista() +
+                        "; jó a rutin neve is (buborek), és ékezettel is "
+                        "(buborékos), ahogy a lepesek is elfogadja.",
                     80) +
            "\n" +
-           tordelve("Az id\xC5\x91 a rendez\xC3\xA9s saj\xC3\xA1t stopperj\xC3\xA9vel m\xC3\xA9rt id\xC5\x91, "
-                    "egy rendez\xC3\xA9sre: Linuxon a clock() processzorideje, Windowson a "
-                    "QueryPerformanceCounter szerint eltelt id\xC5\x91 (a t\xC3\xA1"
-                    "bl\xC3\xA1zat meg is mondja, \xC3\xA9s "
-                    "az \xC3\xB3ra m\xC3\xA9rt l\xC3\xA9p\xC3\xA9s\xC3\xA9t is). Egy ism\xC3\xA9tl\xC3\xA9s annyiszor "
-                    "h\xC3\xADvja "
-                    "a rendez\xC3\xA9st, hogy az id\xC5\x91k \xC3\xB6sszege el\xC3\xA9rje a mintaid\xC5\x91t; minden "
-                    "h\xC3\xADv\xC3\xA1s friss adatot rendez (a megadott magt\xC3\xB3l kezdve t\xC3\xB6"
-                    "bb adatsort "
-                    "felv\xC3\xA1ltva, kis elemsz\xC3\xA1mn\xC3\xA1l t\xC3\xB6"
-                    "bbet), hogy a processzor ne "
-                    "tanulhassa meg az adatot. Az \xC3\xB6sszehasonl\xC3\xADt\xC3\xA1sok \xC3\xA9s a mozgat\xC3\xA1sok "
-                    "sz\xC3\xA1ma pontosan a megadott mag adat\xC3\xA1ra vonatkozik. A t\xC3\xA1"
-                    "bl\xC3\xA1zat "
-                    "ideje az ism\xC3\xA9tl\xC3\xA9sek als\xC3\xB3 tizede (10. percentilis), mellette a "
-                    "medi\xC3\xA1n.",
+           tordelve("Az idő a rendezés saját stopperjével mért idő, "
+                    "egy rendezésre: Linuxon a clock() processzorideje, Windowson a "
+                    "QueryPerformanceCounter szerint eltelt idő (a táblázat meg is mondja, és "
+                    "az óra mért lépését is). Egy ismétlés annyiszor "
+                    "hívja "
+                    "a rendezést, hogy az idők összege elérje a mintaidőt; minden "
+                    "hívás friss adatot rendez (a megadott magtól kezdve több adatsort "
+                    "felváltva, kis elemszámnál többet), hogy a processzor ne "
+                    "tanulhassa meg az adatot. Az összehasonlítások és a mozgatások "
+                    "száma pontosan a megadott mag adatára vonatkozik. A táblázat "
+                    "ideje az ismétlések alsó tizede (10. percentilis), mellette a "
+                    "medián.",
                     80) +
            "\n" + tordelve(holtversenyszabaly, 80) + "\n" +
-           tordelve(
-               "Ha egy rendez\xC3\xA9s r\xC3\xB6videbb, mint amit az \xC3\xB3ra m\xC3\xA9rni tud (n\xC3\xA9h\xC3\xA1"
-               "ny elemn\xC3\xA9l), az ideje csak fels\xC5\x91 korl\xC3\xA1t: el\xC5\x91tte < \xC3\xA1ll, a "
-               "CSV-ben a korlat oszlop 1; az ilyen sornak nincs helye \xC3\xA9s ar\xC3\xA1nya.",
-               80) +
+           tordelve("Ha egy rendezés rövidebb, mint amit az óra mérni tud (néhá"
+                    "ny elemnél), az ideje csak felső korlát: előtte < áll, a "
+                    "CSV-ben a korlat oszlop 1; az ilyen sornak nincs helye és aránya.",
+                    80) +
            "\n" +
-           tordelve("A --csv oszlopai: alak, rendezes, n, mag, adatsorok (h\xC3\xA1ny adatsoron m\xC3\xA9rt "
-                    "felv\xC3\xA1ltva, "
-                    "a magt\xC3\xB3l kezdve), ismetles, helyezes (holtversenyben "
-                    "azonos, korl\xC3\xA1tn\xC3\xA1l \xC3\xBCres), ido_us, median_us, korlat (1: az id\xC5\x91k "
-                    "csak fels\xC5\x91 korl\xC3\xA1tok), arany, osszehasonlitas, mozgatas, processzormag (amelyiken az "
-                    "id\xC5\x91k k\xC3\xA9sz\xC3\xBCltek); az id\xC5\x91k "
-                    "\xC2\xB5s-ban. A --csv-hu ugyanez magyar fejl\xC3\xA9"
-                    "ccel, pontosvessz\xC5\x91vel \xC3\xA9s "
-                    "tizedesvessz\xC5\x91vel: f\xC3\xA1jlba ir\xC3\xA1ny\xC3\xADtva (>\xC2\xA0"
-                    "eredmeny.csv) egy magyar "
-                    "be\xC3\xA1ll\xC3\xADt\xC3\xA1s\xC3\xBA t\xC3\xA1"
-                    "bl\xC3\xA1zatkezel\xC5\x91 dupla "
-                    "kattint\xC3\xA1ssal sz\xC3\xA1moszlopokba nyitja meg.",
+           tordelve("A --csv oszlopai: alak, rendezes, n, mag, adatsorok (hány adatsoron mért "
+                    "felváltva, a magtól kezdve), ismetles, helyezes (holtversenyben "
+                    "azonos, korlátnál üres), ido_us, median_us, korlat (1: az idők "
+                    "csak felső korlátok), arany, osszehasonlitas, mozgatas, processzormag (amelyiken az "
+                    "idők készültek); az idők "
+                    "µs-ban. A --csv-hu ugyanez magyar fejléccel, pontosvesszővel és "
+                    "tizedesvesszővel: fájlba irányítva (>\u00A0eredmeny.csv) egy magyar "
+                    "beállítású táblázatkezelő dupla "
+                    "kattintással számoszlopokba nyitja meg.",
                     80);
 }
 
-// The tool itself; main runs it through futtat.
-int eszkoz(int argc, char **argv) {
-    std::vector<Megadott> megadott;
-    std::string hiba;
-    if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
-        return hibauzenet(program, hiba);
-    int n = 5000, alak = 0, kimenet = 0; // kimenet: 0 table, 1 CSV, 2 Hungarian CSV
-    unsigned mag = 1;
-    int keszletek = 0;           // data sets; 0: as many as adatsorok(n)
-    std::vector<int> rendezesek; // the sorts named by --rendezes; none named: all six
+// The measuring and its table or CSV.
+int munka(const Beallitas &b, Kimenet &ki) {
+    const int n = static_cast<int>(b.egesz("--elemszam")), alak = b.valasztas("--alak");
+    const unsigned mag = static_cast<unsigned>(b.egesz("--mag"));
+    const int keszletek = static_cast<int>(b.egesz("--adatsorok")); // 0: as many as adatsorok(n)
     Modszer modszer;
-    bool segitseg = false;
-    for (const Megadott &m : megadott) {
-        const Kapcsolo &k = kapcsolo(kapcsolok, m.nev);
-        long long v = 0;
-        bool jo = true;
-        if (m.nev == "--help")
-            segitseg = true;
-        else if (m.nev == "--csv" || m.nev == "--csv-hu")
-            kimenet = m.nev == "--csv" ? 1 : 2;
-        else if (m.nev == "--rendezes")
-            jo = rendezeslista(k, m.ertek, rendezesek, hiba);
-        else if (m.nev == "--alak")
-            jo = valasztas(k, m.ertek, alaknevek, alakszam, alak, hiba);
-        else if (m.nev == "--mintaido")
-            jo = pozitiv(k, m.ertek, 10000, modszer.mintaido_ms, hiba);
-        else if (m.nev == "--elemszam" && (jo = egesz(k, m.ertek, 1, legtobbelem, v, hiba)))
-            n = static_cast<int>(v);
-        else if (m.nev == "--mag" && (jo = egesz(k, m.ertek, 0, 4294967295LL, v, hiba)))
-            mag = static_cast<unsigned>(v);
-        else if (m.nev == "--ismetles" && (jo = egesz(k, m.ertek, 1, 100, v, hiba)))
-            modszer.ismetles = static_cast<int>(v);
-        else if (m.nev == "--adatsorok" && (jo = egesz(k, m.ertek, 1, 32768, v, hiba)))
-            keszletek = static_cast<int>(v);
-        if (!jo)
-            return hibauzenet(program, hiba);
-    }
-    if (!kimenetvan(program))
-        return kiirasihiba;
-    Kimenet ki;
-    if (segitseg) {
-        ki.ir(sugo(program, leiras, kapcsolok, megjegyzes().c_str()));
-        return ki.lezar(program) ? 0 : kiirasihiba;
-    }
-
+    modszer.ismetles = static_cast<int>(b.egesz("--ismetles"));
+    modszer.mintaido_ms = b.szam("--mintaido");
+    std::vector<int> rendezesek = b.lista("--rendezes"); // none named: all six
     if (rendezesek.empty())
         for (int r = 0; r < rendezesszam; r++)
             rendezesek.push_back(r);
@@ -171,10 +112,13 @@ int eszkoz(int argc, char **argv) {
     o.ora = ora();
     for (const Pont &p : pontok)
         o.sorok.push_back({p.rendezes, osszegez(p.mintak), szamlal(p.rendezes, alak, n, mag)});
-    ki.ir(kimenet == 0 ? osszevetestablazat(o) : osszevetescsv(o, kimenet == 1 ? Forma::sima : Forma::magyar));
-    return ki.lezar(program) ? 0 : kiirasihiba;
+    if (b.van("--csv") || b.van("--csv-hu"))
+        ki.ir(osszevetescsv(o, b.van("--csv") ? Forma::sima : Forma::magyar));
+    else
+        ki.ir(osszevetestablazat(o));
+    return 0;
 }
 
 } // namespace
 
-int main(int argc, char **argv) { return futtat(program, eszkoz, argc, argv); }
+int main(int argc, char **argv) { return futtat({program, leiras, kapcsolok, megjegyzes, munka}, argc, argv); }

@@ -121,6 +121,91 @@ TEST_P(Eszkozok, AClosedStandardOutputIsOneLineAndStatusOne) {
 INSTANTIATE_TEST_SUITE_P(Eszkozok, Eszkozok, testing::ValuesIn(eszkozok),
                          [](const testing::TestParamInfo<Eszkoz> &i) { return std::string(i.param.nev); });
 
+// ------------------------------------------- one rule in every tool ----
+
+// Options that exclude each other are refused in every tool alike, as are
+// values outside a range the tools share; each case is one line, status 2,
+// nothing on standard output, whatever comes after it.
+struct Elutasitas {
+    const char *eszkoz, *program;
+    std::vector<std::string> argumentumok;
+    const char *sor; // the whole line on standard error
+};
+void PrintTo(const Elutasitas &e, std::ostream *os) {
+    *os << e.eszkoz;
+    for (const std::string &a : e.argumentumok)
+        *os << " " << a;
+}
+
+const Elutasitas elutasitasok[] = {
+    {"osszevetes",
+     OSSZEVETES_PROGRAM,
+     {"--csv", "--csv-hu"},
+     "osszevetes: a --csv és a --csv-hu közül csak az egyik adható meg\n"},
+    {"osszevetes",
+     OSSZEVETES_PROGRAM,
+     {"--csv-hu", "--elemszam", "5", "--csv"},
+     "osszevetes: a --csv-hu és a --csv közül csak az egyik adható meg\n"},
+    {"lepesek",
+     LEPESEK_PROGRAM,
+     {"--csv", "--csv-hu"},
+     "lepesek: a --csv és a --csv-hu közül csak az egyik adható meg\n"},
+    {"lepesek",
+     LEPESEK_PROGRAM,
+     {"--lepesenkent", "--csv"},
+     "lepesek: a --lepesenkent és a --csv közül csak az egyik adható meg\n"},
+    {"lepesek",
+     LEPESEK_PROGRAM,
+     {"--elemszam", "4", "--adatok", "1,2"},
+     "lepesek: az --elemszam és az --adatok közül csak az egyik adható meg\n"},
+    {"osszevetes",
+     OSSZEVETES_PROGRAM,
+     {"--ismetles", "101"},
+     "osszevetes: az ismétlések száma (--ismetles) 1 és 100 között lehet, nem „101”\n"},
+    {"meres",
+     MERES_PROGRAM,
+     {"--ismetles", "101"},
+     "meres: az ismétlések száma (--ismetles) 1 és 100 között lehet, nem „101”\n"},
+    {"osszevetes",
+     OSSZEVETES_PROGRAM,
+     {"--mintaido", "10001"},
+     "osszevetes: a mintaidő (--mintaido) 0-nál nagyobb szám lehet, legfeljebb 10000, nem „10001”\n"},
+    {"meres",
+     MERES_PROGRAM,
+     {"--mintaido", "10001"},
+     "meres: a mintaidő (--mintaido) 0-nál nagyobb szám lehet, legfeljebb 10000, nem „10001”\n"},
+    {"osszevetes",
+     OSSZEVETES_PROGRAM,
+     {"--mag", "4294967296"},
+     "osszevetes: a mag (--mag) 0 és 4294967295 között lehet, nem „4294967296”\n"},
+    {"lepesek",
+     LEPESEK_PROGRAM,
+     {"--mag", "4294967296"},
+     "lepesek: a mag (--mag) 0 és 4294967295 között lehet, nem „4294967296”\n"},
+};
+
+class Elutasitasok : public testing::TestWithParam<Elutasitas> {};
+
+TEST_P(Elutasitasok, OneLineStatusTwoAndNothingOnStandardOutput) {
+    Eredmeny e = futtat(GetParam().program, GetParam().argumentumok);
+    EXPECT_EQ(e.kilepes, 2);
+    EXPECT_EQ(e.ki, "");
+    EXPECT_EQ(e.hiba, GetParam().sor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eszkozok, Elutasitasok, testing::ValuesIn(elutasitasok));
+
+// The help states the range the parse keeps, from the same declaration.
+TEST(Eszkozok, HelpsStateTheSharedRanges) {
+    for (const char *program : {OSSZEVETES_PROGRAM, MERES_PROGRAM}) {
+        std::string sugo = futtat(program, {"--help"}).ki;
+        for (size_t i; (i = sugo.find("\n ")) != std::string::npos;) // a line's end inside a help line
+            sugo.replace(i, sugo.find_first_not_of(' ', i + 1) - i, " ");
+        EXPECT_NE(sugo.find("1 … 100 (alapból 9"), std::string::npos) << program;
+        EXPECT_NE(sugo.find("legfeljebb 10000 (alapból 6)"), std::string::npos) << program;
+    }
+}
+
 // ------------------------------------------------------------ meres ----
 
 std::string mappa() {

@@ -412,10 +412,9 @@ INSTANTIATE_TEST_SUITE_P(
         Hibaseset{{"--alak", "kor"}, "az alak (--alak) ezek egyike lehet"},
         Hibaseset{{"--mag", "-1"}, "a mag (--mag) 0 és 4294967295 között lehet, nem „-1”"},
         Hibaseset{{"--mag", "4294967296"}, "„4294967296”"},
-        Hibaseset{{"--adatok", "1,2", "--mag", "3"},
-                  "az --adatok mellett nem adható meg --elemszam, --alak vagy --mag"},
-        Hibaseset{{"--csv", "--lepesenkent"}, "a --lepesenkent és a --csv közül csak az egyik adható meg"},
-        Hibaseset{{"--csv-hu", "--lepesenkent"}, "a --lepesenkent és a --csv-hu közül csak az egyik adható meg"},
+        Hibaseset{{"--adatok", "1,2", "--mag", "3"}, "az --adatok és a --mag közül csak az egyik adható meg"},
+        Hibaseset{{"--csv", "--lepesenkent"}, "a --csv és a --lepesenkent közül csak az egyik adható meg"},
+        Hibaseset{{"--csv-hu", "--lepesenkent"}, "a --csv-hu és a --lepesenkent közül csak az egyik adható meg"},
         Hibaseset{{"--csv", "--csv-hu"}, "a --csv és a --csv-hu közül csak az egyik adható meg"},
         Hibaseset{{"--csv-hu", "--elemszam", "3", "--csv"}, "a --csv-hu és a --csv közül csak az egyik"},
         Hibaseset{{"--csv=igen"}, "a --csv kapcsoló nem kap értéket"}));

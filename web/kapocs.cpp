@@ -14,6 +14,7 @@
 // clock(), which reads Date.now() in whole milliseconds.
 #include "ido.h"
 #include "jelentes.h"
+#include "kapcsolok.h"
 #include "menetek.h"
 #include "rendszer.h"
 #include "rutinok.h"
@@ -126,7 +127,7 @@ KIFELE double kapocs_felbontas() { return felbontas_us(); }
 // core's CSV in both forms; the tie rule in words. Null for a shape or size
 // that does not exist.
 KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles) {
-    if (!ervenyes(alak, n) || ismetles < 1 || ismetles > 100)
+    if (!ervenyes(alak, n) || ismetles < 1 || ismetles > legtobbismetles)
         return nullptr;
     std::vector<Pont> pontok(rendezesszam);
     for (int r = 0; r < rendezesszam; r++) {
@@ -138,27 +139,27 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
     o.processzormag = merd(pontok, m);
     o.n = n, o.alak = alak, o.mag = mag, o.adatsorok = adatsorok(n), o.ismetles = ismetles;
     o.processzor = processzornev();
-    std::vector<Eredmeny> e;
-    for (int r = 0; r < rendezesszam; r++) {
+    for (int r = 0; r < rendezesszam; r++)
         o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
-        e.push_back(o.sorok.back().ido);
-    }
-    const std::vector<Helyezes> rang = rangsor(e);
-    const bool merve = !rang.empty() && rang[0].elso;
-    std::string s = "{" + mezo("processzor", o.processzor) + "," + mezo("adatsorok", o.adatsorok) + "," +
-                    mezo("mintaido_ms", m.mintaido_ms) + "," + mezo("holtverseny", std::string(holtversenyszabaly)) +
-                    "," + mezo("csv", osszevetescsv(o, Forma::sima)) + "," +
-                    mezo("csv_hu", osszevetescsv(o, Forma::magyar)) + ",\"sorok\":[";
-    for (size_t i = 0; i < rang.size(); i++) {
-        const Osszevetessor &sor = o.sorok[rang[i].index];
-        const bool aranya = merve && !sor.ido.korlat;
+    std::string s = "{" + mezo("processzor", o.processzor) + "," + mezo("adatsorok", o.adatsorok) + "," + mezo("mintaido_ms", m.mintaido_ms) + "," +
+                    mezo("holtverseny", std::string(holtversenyszabaly)) + "," +
+                    mezo("csv", osszevetescsv(o, Forma::sima)) + "," + mezo("csv_hu", osszevetescsv(o, Forma::magyar)) +
+                    ",\"sorok\":[";
+    // Each row as the core's row model has it, with the texts the console
+    // table shows in its cells, for the page to show as they are.
+    const std::vector<Helyezettsor> sorok = helyezettsorok(o);
+    for (size_t i = 0; i < sorok.size(); i++) {
+        const Helyezettsor &sor = sorok[i];
+        const Sorszovegek sz = sorszovegek(sor);
         s += std::string(i ? "," : "") + "{" + mezo("rendezes", std::string(rendezesnevek[sor.rendezes])) + "," +
-             mezo("elso", rang[i].elso) + "," + mezo("utolso", rang[i].utolso) + "," + mezo("ido_us", sor.ido.ido_us) +
-             "," + mezo("median_us", sor.ido.median_us) + "," + mezo("korlat", sor.ido.korlat) + "," +
-             mezo("mintak", sor.ido.mintak) + "," +
-             mezo("arany", aranya ? arany(sor.ido.ido_us, o.sorok[rang[0].index].ido.ido_us) : NAN) + "," +
+             mezo("elso", sor.hely.elso) + "," + mezo("utolso", sor.hely.utolso) + "," +
+             mezo("ido_us", sor.ido.ido_us) + "," + mezo("median_us", sor.ido.median_us) + "," +
+             mezo("korlat", sor.ido.korlat) + "," + mezo("mintak", sor.ido.mintak) + "," +
+             mezo("arany", sor.aranyvan ? sor.arany : NAN) + "," +
              mezo("osszehasonlitas", sor.muveletek.osszehasonlitas) + "," + mezo("mozgatas", sor.muveletek.mozgatas) +
-             "}";
+             "," + mezo("hely_szoveg", sz.hely) + "," + mezo("ido_szoveg", sz.ido) + "," +
+             mezo("median_szoveg", sz.median) + "," + mezo("arany_szoveg", sz.arany) + "," +
+             mezo("osszehasonlitas_szoveg", sz.osszehasonlitas) + "," + mezo("mozgatas_szoveg", sz.mozgatas) + "}";
     }
     return ad(s + "]}");
 }
@@ -170,7 +171,7 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
 // of ismetles samples each; the complexity class the core fits to each
 // sort's counts and times (from three sizes on).
 KIFELE const char *kapocs_novekedes(int alak, unsigned mag, int idovel, int ismetles, const int *meretek, int db) {
-    if (db < 1 || ismetles < 1 || ismetles > 100)
+    if (db < 1 || ismetles < 1 || ismetles > legtobbismetles)
         return nullptr;
     for (int i = 0; i < db; i++)
         if (!ervenyes(alak, meretek[i]))
@@ -254,49 +255,33 @@ KIFELE const char *kapocs_adatok(int alak, int n, unsigned mag) {
 // -------------------------------------------------- the native driver ----
 
 #ifndef __EMSCRIPTEN__
-#include "kapcsolok.h"
+#include "eszkoz.h"
+
+namespace {
+
+const std::vector<Kapcsolo> kapcsolok = {
+    alakkapcsolo("%t"),
+    egeszkapcsolo("--elemszam", "N", "az elemszám", "%t", 1, legtobbelem, "5000"),
+    magkapcsolo("%t"),
+    ismetleskapcsolo("%t"),
+};
+
+int munka(const Beallitas &b, Kimenet &ki) {
+    ki.ir(std::string(kapocs_osszevetes(b.valasztas("--alak"), static_cast<int>(b.egesz("--elemszam")),
+                                        static_cast<unsigned>(b.egesz("--mag")),
+                                        static_cast<int>(b.egesz("--ismetles")))) +
+          "\n");
+    return 0;
+}
+
+} // namespace
 
 // rendezesek_web_nativ --alak ALAK --elemszam N --mag SZÁM --ismetles K:
 // the comparison's JSON as the page gets it, measured here. Linked with
 // muslrand.cpp, its data sets are the browser's for the same seed.
 int main(int argc, char **argv) {
-    const char program[] = "rendezesek_web_nativ";
-    const std::vector<Kapcsolo> kapcsolok = {
-        {"--alak", "ALAK", "az alak", "veletlen, novekvo, csokkeno vagy majdnem"},
-        {"--elemszam", "N", "az elemsz\xC3\xA1m", "1 \xE2\x80\xA6 5000"},
-        {"--mag", "SZ\xC3\x81M", "a mag", "0 \xE2\x80\xA6 4294967295"},
-        {"--ismetles", "K", "az ism\xC3\xA9tl\xC3\xA9sek sz\xC3\xA1ma", "1 \xE2\x80\xA6 100"},
-    };
-    std::vector<Megadott> megadott;
-    std::string hiba;
-    if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
-        return hibauzenet(program, hiba);
-    int alak = 0;
-    long long n = 5000, mag = 1, ismetles = 9;
-    for (const Megadott &m : megadott) {
-        if (m.nev == "--help") {
-            std::fputs(sugo(program,
-                            "Az \xC3\xB6sszevet\xC3\xA9s JSON-ja, ahogy a b\xC3\xB6ng\xC3\xA9sz\xC5\x91s "
-                            "v\xC3\xA1ltozat kapja, itt m\xC3\xA9rve.",
-                            kapcsolok, "")
-                           .c_str(),
-                       stdout);
-            return 0;
-        }
-        const Kapcsolo &k = kapcsolo(kapcsolok, m.nev);
-        bool jo;
-        if (m.nev == "--alak")
-            jo = valasztas(k, m.ertek, alaknevek, alakszam, alak, hiba);
-        else if (m.nev == "--elemszam")
-            jo = egesz(k, m.ertek, 1, legtobbelem, n, hiba);
-        else if (m.nev == "--mag")
-            jo = egesz(k, m.ertek, 0, 4294967295LL, mag, hiba);
-        else
-            jo = egesz(k, m.ertek, 1, 100, ismetles, hiba);
-        if (!jo)
-            return hibauzenet(program, hiba);
-    }
-    std::puts(kapocs_osszevetes(alak, static_cast<int>(n), static_cast<unsigned>(mag), static_cast<int>(ismetles)));
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return futtat({"rendezesek_web_nativ", "Az összevetés JSON-ja, ahogy a böngészős változat kapja, itt mérve.",
+                   kapcsolok, nullptr, munka},
+                  argc, argv);
 }
 #endif

@@ -97,18 +97,18 @@ function helySzoveg(elso, utolso) {
 
 // One row of the comparison's table from a row of the core's ranking: its
 // cells in order, each {oszlop, ertek, szoveg}: the column's name (the
-// table's data-oszlop), the figure itself, and the text people read. A time
-// below resolution is a bound: "<" before it, no ratio.
+// table's data-oszlop), the figure itself, and the text people read, as the
+// core wrote it for the console's table (a bound with "<" before it and no
+// place or ratio).
 function osszevetesCellak(sor) {
-  const ido = (us) => (sor.korlat ? '<' : '') + idoSzoveg(us);
   return [
-    { oszlop: 'hely', ertek: sor.elso, szoveg: helySzoveg(sor.elso, sor.utolso) },
+    { oszlop: 'hely', ertek: sor.elso, szoveg: sor.hely_szoveg },
     { oszlop: 'rendezes', ertek: sor.rendezes, szoveg: cim(sor.rendezes) },
-    { oszlop: 'ido_us', ertek: sor.ido_us, szoveg: ido(sor.ido_us) },
-    { oszlop: 'median_us', ertek: sor.median_us, szoveg: ido(sor.median_us) },
-    { oszlop: 'osszehasonlitas', ertek: sor.osszehasonlitas, szoveg: csoportos(sor.osszehasonlitas) },
-    { oszlop: 'mozgatas', ertek: sor.mozgatas, szoveg: csoportos(sor.mozgatas) },
-    { oszlop: 'arany', ertek: sor.arany, szoveg: sor.arany === null ? '–' : tizedes(sor.arany, 2) + '×' },
+    { oszlop: 'ido_us', ertek: sor.ido_us, szoveg: sor.ido_szoveg },
+    { oszlop: 'median_us', ertek: sor.median_us, szoveg: sor.median_szoveg },
+    { oszlop: 'osszehasonlitas', ertek: sor.osszehasonlitas, szoveg: sor.osszehasonlitas_szoveg },
+    { oszlop: 'mozgatas', ertek: sor.mozgatas, szoveg: sor.mozgatas_szoveg },
+    { oszlop: 'arany', ertek: sor.arany, szoveg: sor.arany_szoveg },
   ];
 }
 

@@ -41,17 +41,15 @@ test('places as the console table writes them: one, a tie, none for a bound', ()
     assert.equal(n.helySzoveg(elso, utolso), v);
 });
 
-test('a comparison row from the core: cells by column, a bound with "<" and no ratio', () => {
+test('a comparison row from the core: cells by column, each with the figure and the text the core wrote', () => {
   const mert = { rendezes: 'buborek', elso: 2, utolso: 3, ido_us: 16008.1, median_us: 16457.9, korlat: false, arany: 4.6535,
-    osszehasonlitas: 12497500, mozgatas: 18867894 };
+    osszehasonlitas: 12497500, mozgatas: 18867894, hely_szoveg: '2–3.', ido_szoveg: '16 008', median_szoveg: '16 458',
+    arany_szoveg: '4,65×', osszehasonlitas_szoveg: '12 497 500', mozgatas_szoveg: '18 867 894' };
   assert.deepEqual(n.osszevetesCellak(mert).map((c) => [c.oszlop, c.ertek, c.szoveg]), [
-    ['hely', 2, '2–3.'], ['rendezes', 'buborek', 'Buborékos'], ['ido_us', 16008.1, '16008'], ['median_us', 16457.9, '16458'],
-    ['osszehasonlitas', 12497500, '12\u00a0497\u00a0500'], ['mozgatas', 18867894, '18\u00a0867\u00a0894'],
+    ['hely', 2, '2–3.'], ['rendezes', 'buborek', 'Buborékos'], ['ido_us', 16008.1, '16 008'],
+    ['median_us', 16457.9, '16 458'], ['osszehasonlitas', 12497500, '12 497 500'], ['mozgatas', 18867894, '18 867 894'],
     ['arany', 4.6535, '4,65×'],
   ]);
-  const korlat = { ...mert, elso: 0, utolso: 0, ido_us: 0.35, median_us: 0.4, korlat: true, arany: null };
-  assert.deepEqual(n.osszevetesCellak(korlat).map((c) => c.szoveg).filter((_, i) => [0, 2, 3, 6].includes(i)),
-    ['–', '<0,350', '<0,400', '–']);
 });
 
 test('the time left in minutes and seconds', () => {
