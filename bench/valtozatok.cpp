@@ -147,6 +147,16 @@ void lejatszas_buborek_kevert() {
     lejatszik();
 }
 
+void lejatszas_egyszerucseres_menetben_kevert() {
+    lejatszando = menetben_kevert(felvesz(egyszerucseres_sorszam, adatok()), keveres());
+    lejatszik();
+}
+
+void lejatszas_buborek_menetben_kevert() {
+    lejatszando = menetben_kevert(felvesz(buborek_sorszam, adatok()), keveres());
+    lejatszik();
+}
+
 void lejatszas_nullak() {
     lejatszando = nullak(elemszam);
     lejatszik();
@@ -229,6 +239,13 @@ Kimenetek kevert(Kimenetek k, unsigned mag) {
     return k;
 }
 
+Kimenetek menetben_kevert(Kimenetek k, unsigned mag) {
+    std::mt19937 g(mag);
+    for (const Menet &m : k.menetek)
+        std::shuffle(k.kimenet.begin() + m.eleje, k.kimenet.begin() + m.eleje + m.hossz, g);
+    return k;
+}
+
 // -------------------------------------------------------- the table ----
 
 enum { veletlen, novekvo, csokkeno }; // their places in alaknevek
@@ -260,6 +277,12 @@ const std::vector<Valtozat> valtozatok = {
     {"lejatszas_buborek", "a bubor\xC3\xA9kos d\xC3\xB6nt\xC3\xA9sei, csak az ugr\xC3\xA1s", lejatszas_buborek,
      veletlen, false},
     {"lejatszas_buborek_kevert", "ugyanezek, a menetek kevert sorrendben", lejatszas_buborek_kevert, veletlen, false},
+    {"lejatszas_egyszerucseres_menetben_kevert",
+     "az egyszer\xC5\xB1 cser\xC3\xA9s d\xC3\xB6nt\xC3\xA9sei, menetenk\xC3\xA9nt \xC3\xB6sszekeverve",
+     lejatszas_egyszerucseres_menetben_kevert, veletlen, false},
+    {"lejatszas_buborek_menetben_kevert",
+     "a bubor\xC3\xA9kos d\xC3\xB6nt\xC3\xA9sei, menetenk\xC3\xA9nt \xC3\xB6sszekeverve",
+     lejatszas_buborek_menetben_kevert, veletlen, false},
     {"lejatszas_nullak", "csupa \xE2\x80\x9Enem cser\xC3\xA9l\xE2\x80\x9D: semmi t\xC3\xA9vesztend\xC5\x91",
      lejatszas_nullak, veletlen, false},
     {"lejatszas_penzfeldobas",
