@@ -35,11 +35,11 @@ for arch in i686 x86_64; do
   content=$(cd "$work_dir/$arch" && cmake -E tar tf "$zip" | sed 's|^[^/]*/||' | grep -v '/$' | sort | tr '\n' ' ')
   # The browser edition goes in too where the build was told where it is
   # (tools/kiadas does that; the test run's own build has none).
-  expected="LICENSE bin/lepesek.exe bin/meres.exe bin/muveletek.exe bin/osszevetes.exe bin/rendezesek.exe
-    megoldokulcs.html munkalap.html ora.html utmutato.html"
+  files=(LICENSE bin/lepesek.exe bin/meres.exe bin/muveletek.exe bin/osszevetes.exe bin/rendezesek.exe
+    megoldokulcs.html munkalap.html ora.html utmutato.html)
   bongeszo=$(sed -n 's/^RENDEZESEK_BONGESZO:FILEPATH=//p' "$work_dir/$arch/CMakeCache.txt")
-  [ ! -f "$bongeszo" ] || expected+=" rendezesek.html"
-  expected=$(printf '%s\n' $expected | sort | tr '\n' ' ')
+  [ ! -f "$bongeszo" ] || files+=(rendezesek.html)
+  expected=$(printf '%s\n' "${files[@]}" | sort | tr '\n' ' ')
   [ "$content" = "$expected" ] || { echo "$arch: the ZIP holds $content"; exit 1; }
 done
 # The guide's page: Hungarian, UTF-8 and saying so, the Markdown's tables
