@@ -8,7 +8,7 @@ mkdir -p "$dir"
 [ "$(head -1 "$dir/kiserlet.csv")" = "valtozat,n,alak,mag,adatsorok,mintak,median_us,legkisebb_us,legnagyobb_us,arany,tevesztes,processzormag" ] ||
   { echo "bad CSV header"; exit 1; }
 valtozatok=$("$kiserlet" --valtozatok)
-[ "$(wc -l <<<"$valtozatok")" = 16 ] || { echo "not 16 variants"; exit 1; }
+[ "$(wc -l <<<"$valtozatok")" = 18 ] || { echo "not 18 variants"; exit 1; }
 for v in $valtozatok; do
   for n in 30 60; do
     awk -F, -v v="$v" -v n="$n" '$1 == v && $2 == n && $7 + 0 > 0 { found = 1 } END { exit !found }' "$dir/kiserlet.csv" ||
@@ -19,4 +19,4 @@ grep -q "^Egyszerű cserés *60 *1 770 " "$dir/kiserlet.txt" || { echo "no outco
 "$kiserlet" --egyszer buborek_c --elemszam 100 | grep -Eq '^[0-9.]+$' || { echo "--egyszer printed no time"; exit 1; }
 if out=$("$kiserlet" --egyszer nincsilyen 2>/dev/null); then echo "an unknown variant was accepted"; exit 1; fi
 [ -z "$out" ] || { echo "a wrong option wrote to standard output"; exit 1; }
-echo "16 variants at n = 30 and 60, each with a time"
+echo "18 variants at n = 30 and 60, each with a time"

@@ -147,6 +147,16 @@ void lejatszas_buborek_kevert() {
     lejatszik();
 }
 
+void lejatszas_egyszerucseres_menetben_kevert() {
+    lejatszando = menetben_kevert(felvesz(egyszerucseres_sorszam, adatok()), keveres());
+    lejatszik();
+}
+
+void lejatszas_buborek_menetben_kevert() {
+    lejatszando = menetben_kevert(felvesz(buborek_sorszam, adatok()), keveres());
+    lejatszik();
+}
+
 void lejatszas_nullak() {
     lejatszando = nullak(program::elemszam);
     lejatszik();
@@ -229,6 +239,13 @@ Kimenetek kevert(Kimenetek k, unsigned mag) {
     return k;
 }
 
+Kimenetek menetben_kevert(Kimenetek k, unsigned mag) {
+    std::mt19937 g(mag);
+    for (const Menet &m : k.menetek)
+        std::shuffle(k.kimenet.begin() + m.eleje, k.kimenet.begin() + m.eleje + m.hossz, g);
+    return k;
+}
+
 // -------------------------------------------------------- the table ----
 
 enum { veletlen, novekvo, csokkeno }; // their places in alaknevek
@@ -250,6 +267,10 @@ const std::vector<Valtozat> valtozatok = {
      veletlen, false},
     {"lejatszas_buborek", "a buborékos döntései, csak az ugrás", lejatszas_buborek, veletlen, false},
     {"lejatszas_buborek_kevert", "ugyanezek, a menetek kevert sorrendben", lejatszas_buborek_kevert, veletlen, false},
+    {"lejatszas_egyszerucseres_menetben_kevert", "az egyszerű cserés döntései, menetenként összekeverve",
+     lejatszas_egyszerucseres_menetben_kevert, veletlen, false},
+    {"lejatszas_buborek_menetben_kevert", "a buborékos döntései, menetenként összekeverve",
+     lejatszas_buborek_menetben_kevert, veletlen, false},
     {"lejatszas_nullak", "csupa „nem cserél”: semmi tévesztendő", lejatszas_nullak, veletlen, false},
     {"lejatszas_penzfeldobas", "pénzfeldobás: átlagosan minden második jóslás téves", lejatszas_penzfeldobas, veletlen,
      false},

@@ -77,3 +77,7 @@ Kimenetek penzfeldobas(int n, unsigned mag);
 // The same outcomes with the passes in an order shuffled by `mag`: each
 // pass as it was, only no longer after the one before it.
 Kimenetek kevert(Kimenetek k, unsigned mag);
+
+// The same passes in their order, each pass's outcomes shuffled by `mag`
+// within it: every pass keeps how many exchanges it makes, not where.
+Kimenetek menetben_kevert(Kimenetek k, unsigned mag);

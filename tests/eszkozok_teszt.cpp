@@ -520,6 +520,7 @@ INSTANTIATE_TEST_SUITE_P(, Szkriptek,
                                          Szkript{"medianok", {""}, 2}, Szkript{"medianok", {"3", "4"}, 2},
                                          Szkript{"slp", {"abc"}, 2}, Szkript{"slp", {"2x"}, 2},
                                          Szkript{"kiserlet", {"build/kiserlet", "tizenot"}, 2},
+                                         Szkript{"kiserlet", {"build/kiserlet", "3", "../kint"}, 2},
                                          Szkript{"medianok", {"--help"}, 0}, Szkript{"slp", {"-h"}, 0},
                                          Szkript{"bench", {"--help"}, 0},
                                          Szkript{"bench", {"--meretek=5,10", "-h"}, 0}));

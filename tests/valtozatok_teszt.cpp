@@ -230,6 +230,21 @@ TEST(Kevert, KeepsEveryPassWhole) {
     EXPECT_EQ(menetek(kevert(k, 7)), menetek(x)) << "the same seed, the same order";
 }
 
+// Shuffled within the pass: the passes stay where they were, each with as
+// many exchanges as before, but no longer a copy of the pass before it.
+TEST(MenetbenKevert, KeepsEachPassCountInPlace) {
+    Kimenetek k = felvesz(buborek_sorszam, veletlenertekek(200, 1000, 4));
+    Kimenetek x = menetben_kevert(k, 7);
+    EXPECT_EQ(menetek(x), menetek(k));
+    EXPECT_NE(x.kimenet, k.kimenet);
+    for (const Menet &m : k.menetek) {
+        auto eleje = [&](const Kimenetek &y) { return y.kimenet.begin() + m.eleje; };
+        EXPECT_EQ(std::count(eleje(x), eleje(x) + m.hossz, 1), std::count(eleje(k), eleje(k) + m.hossz, 1));
+    }
+    EXPECT_LT(elteresek(k), elteresek(x) / 10) << "bubble's passes repeat each other until shuffled";
+    EXPECT_EQ(menetben_kevert(k, 7).kimenet, x.kimenet) << "the same seed, the same shuffle";
+}
+
 TEST(Kitalalt, ZerosAndCoinFlipsInTheSortsPasses) {
     Kimenetek z = nullak(5), p = penzfeldobas(200, 3);
     EXPECT_EQ(kimenet(z), std::vector<int>(10, 0));
