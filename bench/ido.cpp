@@ -10,6 +10,7 @@
 #include "kiiras.h"
 #include "rendszer.h"
 #include "rutinok.h"
+#include "veletlen.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -55,9 +56,13 @@ const Ora oraneve = {"clock()", true, 0};
 // ------------------------------------------------------ the routines ----
 //
 // Everything the program includes is included above, outside the
-// namespace, so that its own includes find their headers done.
+// namespace, so that its own includes find their headers done. Their fills
+// draw from the tools' one generator (veletlen.h), found in the namespace
+// before the C library's rand(), so that a seed names the same data on every
+// platform.
 
 namespace program {
+using veletlen::rand;
 #define RENDEZESEK_BEAGYAZVA
 #include "../src/main.cpp"
 } // namespace program
@@ -159,7 +164,7 @@ Minta minta(Pont &p) {
     elemszam = p.n;
     std::vector<orajel> idok(static_cast<size_t>(p.hivas)), uresek(idok.size());
     for (size_t k = 0; k < idok.size(); k++) {
-        srand(p.mag + static_cast<unsigned>(p.kovetkezo++ % keszletek));
+        veletlen::srand(p.mag + static_cast<unsigned>(p.kovetkezo++ % keszletek));
         feltoltes();
         for (volatile unsigned i = keslelteto() % 1024; i > 0;)
             i = i - 1;
@@ -200,6 +205,7 @@ Minta minta(Pont &p) {
     if (n > csoport)
         hiba = std::max(hiba, std::sqrt(std::max(belso, 0.0) / (n - csoport) / n));
     p.falido = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
+    p.eltelt_mp += p.falido;
     return {s / n * tickus, hiba * tickus};
 }
 
@@ -307,21 +313,47 @@ int merd(std::vector<Pont> &pontok, const Modszer &m) {
     for (Pont &p : pontok)
         sorrend.push_back(&p);
 
+    // The budget's seconds left, as the time left can be no more.
+    const auto kezdet = std::chrono::steady_clock::now();
+    auto legfeljebb = [&](double mp) {
+        if (m.keret_mp <= 0)
+            return mp;
+        const double eltelt = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
+        return std::max(0.0, std::min(mp, m.keret_mp - eltelt));
+    };
+    // The next sample of p, if its budget holds one more.
+    auto mintat = [&](Pont *p) {
+        if (!belefer(p->eltelt_mp, p->falido, p->keret_mp))
+            return false;
+        p->mintak.push_back(minta(*p));
+        return true;
+    };
+
     long kesz = 0, osszes = static_cast<long>(pontok.size()) * m.ismetles;
-    haladas(kesz, osszes, hatra(pontok, m.ismetles));
+    haladas(kesz, osszes, legfeljebb(hatra(pontok, m.ismetles)));
     for (int kor = 0; kor < m.ismetles; kor++) {
         std::shuffle(sorrend.begin(), sorrend.end(), keveres);
         for (Pont *p : sorrend) {
             if (kor == 0)
                 kalibral(*p, m);
-            else
-                p->mintak.push_back(minta(*p));
-            haladas(++kesz, osszes, hatra(pontok, m.ismetles));
+            else if (!mintat(p))
+                p->elfogyott = true;
+            haladas(++kesz, osszes, legfeljebb(hatra(pontok, m.ismetles)));
+        }
+        if (kor == 0) {
+            std::vector<double> eddig, mintaido;
+            for (const Pont &p : pontok)
+                eddig.push_back(p.eltelt_mp), mintaido.push_back(p.falido);
+            const std::vector<double> keretek = pontkeretek(eddig, mintaido, m.keret_mp);
+            for (size_t i = 0; i < pontok.size(); i++)
+                pontok[i].keret_mp = keretek[i];
         }
     }
+    // The extra samples of points that spread sharpen them; a point whose
+    // budget holds none of them keeps its figure from the samples it has.
     std::vector<Pont *> tovabb;
     for (Pont *p : sorrend)
-        if (szorodik(p->mintak))
+        if (!p->elfogyott && szorodik(p->mintak))
             tovabb.push_back(p);
     osszes = kesz + static_cast<long>(tovabb.size()) * m.ismetles;
     double mp = 0;
@@ -331,8 +363,8 @@ int merd(std::vector<Pont> &pontok, const Modszer &m) {
         std::shuffle(tovabb.begin(), tovabb.end(), keveres);
         for (Pont *p : tovabb) {
             mp -= p->falido;
-            p->mintak.push_back(minta(*p));
-            haladas(++kesz, osszes, std::max(0.0, mp));
+            mintat(p);
+            haladas(++kesz, osszes, legfeljebb(std::max(0.0, mp)));
         }
     }
     if (terminalon)

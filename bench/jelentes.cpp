@@ -124,7 +124,8 @@ std::string osszevetestablazat(const Osszevetes &o) {
     s += tordelve(holtversenyszabaly, sorhossz);
     if (korlatvolt)
         s += tordelve("A < jel: ez a rendez\xC3\xA9s r\xC3\xB6videbb, mint amit az \xC3\xB3ra m\xC3\xA9rni "
-                      "tud, az ideje csak fels\xC5\x91 korl\xC3\xA1t; ez\xC3\xA9rt nincs helye \xC3\xA9s "
+                      "tud, vagy a m\xC3\xA9r\xC3\xA9se nem f\xC3\xA9rt bele az id\xC5\x91keretbe, "
+                      "az ideje csak fels\xC5\x91 korl\xC3\xA1t; ez\xC3\xA9rt nincs helye \xC3\xA9s "
                       "ar\xC3\xA1nya (\xE2\x80\x93), \xC3\xA9s a m\xC3\xA9rt rendez\xC3\xA9sek ut\xC3\xA1n "
                       "\xC3\xA1ll, a program saj\xC3\xA1t sorrendj\xC3\xA9"
                       "ben.",

@@ -14,6 +14,7 @@
 #include "program.h"
 #include "rendszer.h"
 #include "rutinok.h"
+#include "veletlen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,7 +59,7 @@ void adat(int alak, int n, unsigned mag) {
 #undef FELTOLTES
     Csend csend;
     elemszam = n;
-    srand(mag);
+    veletlen::srand(mag);
     feltoltesek[alak]();
 }
 
@@ -146,7 +147,7 @@ int main(int argc, char **argv) {
     k.mag = mag;
     for (size_t i = 0; i < pontok.size(); i++) {
         const Pont &p = pontok[i];
-        const Eredmeny e = osszegez(p.mintak);
+        const Eredmeny e = osszegez(p);
         k.sorok.push_back({&valtozatok[i % valtozatok.size()], p.n, adatsorok(p.n), e.mintak, e.median_us, e.legjobb_us,
                            legnagyobb(p.mintak)});
     }

@@ -138,7 +138,7 @@ int eszkoz(int argc, char **argv) {
         const int keszletek = adatsorok(p.n);
         Muveletek m = szamlal(p.rendezes, p.alak, p.n, p.mag, keszletek);
         const double db = keszletek;
-        eredmeny.push_back({p.rendezes, p.alak, p.n, p.mag, keszletek, p.hivas, processzormag, osszegez(p.mintak),
+        eredmeny.push_back({p.rendezes, p.alak, p.n, p.mag, keszletek, p.hivas, processzormag, osszegez(p),
                             static_cast<double>(m.osszehasonlitas) / db,
                             static_cast<double>(m.osszehasonlitas + m.mozgatas) / db});
     }

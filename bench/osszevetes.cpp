@@ -79,7 +79,11 @@ std::string megjegyzes() {
            tordelve(
                "Ha egy rendez\xC3\xA9s r\xC3\xB6videbb, mint amit az \xC3\xB3ra m\xC3\xA9rni tud (n\xC3\xA9h\xC3\xA1"
                "ny elemn\xC3\xA9l), az ideje csak fels\xC5\x91 korl\xC3\xA1t: el\xC5\x91tte < \xC3\xA1ll, a "
-               "CSV-ben a korlat oszlop 1; az ilyen sornak nincs helye \xC3\xA9s ar\xC3\xA1nya.",
+               "CSV-ben a korlat oszlop 1; az ilyen sornak nincs helye \xC3\xA9s ar\xC3\xA1nya. Egy "
+               "\xC3\xB6sszevet\xC3\xA9s legfeljebb k\xC3\xB6r\xC3\xBClbel\xC3\xBCl 15 m\xC3\xA1sodpercig "
+               "m\xC3\xA9r (9 ism\xC3\xA9tl\xC3\xA9sn\xC3\xA9l; t\xC3\xB6" "bbn\xC3\xA9l "
+               "ar\xC3\xA1nyosan tov\xC3\xA1" "bb): amelyik rendez\xC3\xA9s ennyi id\xC5\x91 alatt nem kapja "
+               "meg minden ism\xC3\xA9tl\xC3\xA9s\xC3\xA9t, annak az ideje is csak fels\xC5\x91 korl\xC3\xA1t.",
                80) +
            "\n" +
            tordelve(
@@ -154,6 +158,7 @@ int eszkoz(int argc, char **argv) {
         pontok[i].mag = mag;
         pontok[i].adatsorok = keszletek;
     }
+    modszer.keret_mp = osszevetesikeret(modszer.ismetles);
     const int processzormag = merd(pontok, modszer);
 
     Osszevetes o;
@@ -166,7 +171,7 @@ int eszkoz(int argc, char **argv) {
     o.processzor = processzornev();
     o.ora = ora();
     for (const Pont &p : pontok)
-        o.sorok.push_back({p.rendezes, osszegez(p.mintak), szamlal(p.rendezes, alak, n, mag)});
+        o.sorok.push_back({p.rendezes, osszegez(p), szamlal(p.rendezes, alak, n, mag)});
     ki.ir(kimenet == 0 ? osszevetestablazat(o) : osszevetescsv(o, kimenet == 1 ? Forma::sima : Forma::magyar));
     return ki.lezar(program) ? 0 : kiirasihiba;
 }

@@ -10,6 +10,7 @@
 #include "szamlalas.h"
 
 #include "csend.h"
+#include "veletlen.h"
 
 #include <cerrno>
 #include <csignal>
@@ -101,6 +102,7 @@ class Elem {
 #define RENDEZESEK_BEAGYAZVA
 #define RENDEZESEK_ELEM Elem
 namespace szamlalo {
+using veletlen::rand; // the tools' one generator, before the C library's (veletlen.h)
 #include "../src/main.cpp"
 
 int hely(const Elem *e) { return e && e >= &r[1] && e <= &r[elemszam] ? static_cast<int>(e - r) : felretett; }
@@ -189,7 +191,7 @@ Muveletek szamlal(int rendezes, int alak, int n, unsigned mag, int adatsorok) {
     Muveletek osszes;
     for (int k = 0; k < adatsorok; k++) {
         szamlalo::elemszam = n;
-        srand(mag + static_cast<unsigned>(k));
+        veletlen::srand(mag + static_cast<unsigned>(k));
         futtat(feltoltesek[alak], false, nullptr);
         Muveletek m = futtat(rendezesek[rendezes], true, nullptr);
         osszes.osszehasonlitas += m.osszehasonlitas;
@@ -205,7 +207,7 @@ std::vector<int> feltoltott(int alak, int n, unsigned mag) {
     Vegpont vegpont;
     Csend csend(&vegpont);
     szamlalo::elemszam = n;
-    srand(mag);
+    veletlen::srand(mag);
     futtat(feltoltesek[alak], false, nullptr);
     std::vector<int> adatok;
     for (int i = 1; i <= n; i++)

@@ -144,13 +144,14 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
         p.rendezes = r, p.alak = alak, p.n = n, p.mag = mag;
     }
     Osszevetes o;
-    const Modszer m = modszer(ismetles);
+    Modszer m = modszer(ismetles);
+    m.keret_mp = osszevetesikeret(ismetles);
     o.processzormag = merd(pontok, m);
     o.n = n, o.alak = alak, o.mag = mag, o.adatsorok = adatsorok(n), o.ismetles = ismetles;
     o.processzor = processzornev();
     std::vector<Eredmeny> e;
     for (int r = 0; r < rendezesszam; r++) {
-        o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
+        o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)]), szamlal(r, alak, n, mag)});
         e.push_back(o.sorok.back().ido);
     }
     const std::vector<Helyezes> rang = rangsor(e);
@@ -199,7 +200,7 @@ KIFELE const char *kapocs_novekedes(int alak, unsigned mag, int idovel, int isme
     for (size_t i = 0; i < pontok.size(); i++) {
         const Pont &p = pontok[i];
         const Muveletek m = szamlal(p.rendezes, alak, p.n, mag);
-        const Eredmeny e = idovel ? osszegez(p.mintak) : Eredmeny{};
+        const Eredmeny e = idovel ? osszegez(p) : Eredmeny{};
         s += std::string(i ? "," : "") + "{" + mezo("rendezes", p.rendezes) + "," + mezo("n", p.n) + "," +
              mezo("osszehasonlitas", m.osszehasonlitas) + "," + mezo("mozgatas", m.mozgatas) + "," +
              mezo("ido_us", idovel ? e.ido_us : NAN) + "," + mezo("korlat", e.korlat) + "}";
@@ -267,8 +268,9 @@ KIFELE const char *kapocs_adatok(int alak, int n, unsigned mag) {
 #include "kapcsolok.h"
 
 // rendezesek_web_nativ --alak ALAK --elemszam N --mag SZÁM --ismetles K:
-// the comparison's JSON as the page gets it, measured here. Linked with
-// muslrand.cpp, its data sets are the browser's for the same seed.
+// the comparison's JSON as the page gets it, measured here, on the very
+// data sets the page sorts for the same seed (the core's one generator,
+// veletlen.h, in both).
 int main(int argc, char **argv) {
     const char program[] = "rendezesek_web_nativ";
     const std::vector<Kapcsolo> kapcsolok = {
