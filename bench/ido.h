@@ -32,10 +32,10 @@ struct Modszer {
     double keret_mp = 0;
 };
 
-// A comparison's budget: 15 s for the default 9 samples, so that it ends
+// A comparison's budget: 15 s up to the default 9 samples, so that it ends
 // within 20 s at any size, wherever it runs (counting and starting up
 // included); more samples asked for, proportionally more time.
-inline double osszevetesikeret(int ismetles) { return 15.0 * ismetles / 9; }
+inline double osszevetesikeret(int ismetles) { return 15.0 * (ismetles > 9 ? ismetles : 9) / 9; }
 
 // One sort, one shape, one size, and what its measurement has found so far.
 struct Pont {

@@ -214,7 +214,10 @@
           'összehasonlítások és mozgatások száma az első adatsorra (mag: ' + k.mag + ') vonatkozik.' +
           (korlat ? ' A < jel: ez a rendezés rövidebb, mint amit az óra mérni tud, vagy a mérése nem fért bele ' +
             'az időkeretbe (egy összevetés legfeljebb kb. 15 másodpercig mér), az ideje csak felső korlát; ' +
-            'ezért nincs helye és aránya.' : '');
+            'ezért nincs helye és aránya.' : '') +
+          ' A minimumkiválasztásos rendezés a böngészőben jóval lassabb, mint a konzolos programban: a böngésző ' +
+          'fordítója a legkisebb elem helyét elágazás nélkül választja ki, ezért minden összehasonlításnak meg ' +
+          'kell várnia az előzőt, és a processzor nem dolgozhat előre.';
         $('o-holtverseny').textContent = v.holtverseny;
         return munka({ fajta: 'adatok', alak: k.alak, n: k.n, mag: k.mag });
       })

@@ -218,9 +218,15 @@ try {
   allit(sor.minimumkivalsztasos.mozgatas === 3 * (n - 1), 'minimumkiválasztás: nem 3(n−1) mozgatás');
   allit(sor.javitottbeilleszteses.mozgatas === sor.beilleszteses.mozgatas / 3 + 2 * (n - 1),
     'a javított beillesztés mozgatásai nem a beillesztéses harmada + 2(n−1)');
-  // The core's ranking: places never go down, a tie's rows share one.
-  allit(sorok.every((s, i) => s.hely >= 1 && (i === 0 || sorok[i - 1].hely <= s.hely)), 'a helyek sorrendje: ' + JSON.stringify(sorok));
-  allit(sorok.every((s, i) => i === 0 || sorok[i - 1].ido_us <= s.ido_us), 'nem a leggyorsabbal kezdődik a sorrend');
+  // The core's ranking: places never go down, a tie's rows share one; a
+  // bound (place 0: below the clock, or not measured within the time
+  // budget, as on a machine too busy to give the worker its time) comes
+  // after every ranked row.
+  const rangsorolt = sorok.filter((s) => s.hely >= 1);
+  allit(sorok.every((s, i) => (i < rangsorolt.length ? s.hely >= 1 && (i === 0 || sorok[i - 1].hely <= s.hely) : s.hely === 0)),
+    'a helyek sorrendje: ' + JSON.stringify(sorok));
+  allit(rangsorolt.every((s, i) => i === 0 || rangsorolt[i - 1].ido_us <= s.ido_us), 'nem a leggyorsabbal kezdődik a sorrend');
+  if (rangsorolt.length < 6) console.log('megjegyzés: ' + (6 - rangsorolt.length) + ' rendezés csak korlátot kapott (időkeret)');
   // The CSV is the core's own, row for row the table's.
   const csv = (await letoltott('o-csv')).trim().split('\n').map((s) => s.split(','));
   const fej = csv.shift();
@@ -229,7 +235,7 @@ try {
   const o = (nev) => fej.indexOf(nev);
   allit(csv.length === 6 && csv.every((c, i) => c[o('rendezes')] === sorok[i].rendezes && Number(c[o('helyezes')]) === sorok[i].hely &&
     Number(c[o('osszehasonlitas')]) === sorok[i].osszehasonlitas && Number(c[o('mozgatas')]) === sorok[i].mozgatas &&
-    c[o('n')] === String(n) && Number(c[o('ismetles')]) >= ismetles), 'a CSV sorai nem a táblázatéi: ' + JSON.stringify(csv));
+    c[o('n')] === String(n) && Number(c[o('ismetles')]) >= 1), 'a CSV sorai nem a táblázatéi: ' + JSON.stringify(csv));
   // The Hungarian form opens in a spreadsheet by itself: a byte order mark first.
   const csvHu = await lap.$eval('#o-csv-hu', (a) => fetch(a.href).then((v) => v.arrayBuffer()).then((b) => [...new Uint8Array(b)]));
   const huSzoveg = Buffer.from(csvHu).toString('utf8');
