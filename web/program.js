@@ -50,11 +50,12 @@ function bemelegit() {
   memoria.set(eredeti);
 }
 
-// Ready: with what the program's clock() is, for the page to say.
+// Ready: with what the program's clock() is, for the page to say. The
+// warm-up comes right after, so the page is usable at once; a run asked for
+// meanwhile waits in the worker's queue until it is over.
 Module['onRuntimeInitialized'] = function () {
-  var orajel = Module['_ora_orajel'](), felbontas = Module['_ora_felbontas']();
+  postMessage({ fajta: 'kesz', orajel: Module['_ora_orajel'](), felbontas: Module['_ora_felbontas']() });
   bemelegit();
-  postMessage({ fajta: 'kesz', orajel: orajel, felbontas: felbontas });
 };
 
 onmessage = function (e) {
