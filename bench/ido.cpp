@@ -342,9 +342,12 @@ int merd(std::vector<Pont> &pontok, const Modszer &m) {
         }
         if (kor == 0) {
             std::vector<double> eddig, mintaido;
-            for (const Pont &p : pontok)
+            std::vector<int> kell;
+            for (const Pont &p : pontok) {
                 eddig.push_back(p.eltelt_mp), mintaido.push_back(p.falido);
-            const std::vector<double> keretek = pontkeretek(eddig, mintaido, m.keret_mp);
+                kell.push_back(m.ismetles - static_cast<int>(p.mintak.size()));
+            }
+            const std::vector<double> keretek = pontkeretek(eddig, mintaido, kell, m.keret_mp);
             for (size_t i = 0; i < pontok.size(); i++)
                 pontok[i].keret_mp = keretek[i];
         }

@@ -79,15 +79,32 @@ std::vector<Helyezes> rangsor(const std::vector<Eredmeny> &eredmenyek) {
     return sorok;
 }
 
-std::vector<double> pontkeretek(const std::vector<double> &eddig, const std::vector<double> &minta_mp, double keret_mp) {
+std::vector<double> pontkeretek(const std::vector<double> &eddig, const std::vector<double> &minta_mp,
+                                const std::vector<int> &kell, double keret_mp) {
     std::vector<double> k(eddig.size(), INFINITY);
     if (keret_mp <= 0)
         return k;
-    double marad = keret_mp, mintak = 0;
-    for (size_t i = 0; i < eddig.size(); i++)
-        marad -= eddig[i], mintak += minta_mp[i];
-    for (size_t i = 0; i < eddig.size(); i++)
-        k[i] = eddig[i] + (mintak > 0 ? std::max(marad, 0.0) * minta_mp[i] / mintak : 0);
+    double marad = keret_mp;
+    std::vector<size_t> sorrend;
+    for (size_t i = 0; i < eddig.size(); i++) {
+        marad -= eddig[i];
+        k[i] = eddig[i];
+        sorrend.push_back(i);
+    }
+    auto igeny = [&](size_t i) { return std::max(kell[i], 0) * minta_mp[i]; };
+    std::stable_sort(sorrend.begin(), sorrend.end(), [&](size_t a, size_t b) { return igeny(a) < igeny(b); });
+    std::vector<size_t> kiszolgalt;
+    double mintak = 0;
+    for (size_t i : sorrend) {
+        if (igeny(i) > marad)
+            break;
+        k[i] += igeny(i);
+        marad -= igeny(i);
+        kiszolgalt.push_back(i);
+        mintak += minta_mp[i];
+    }
+    for (size_t i : kiszolgalt)
+        k[i] += mintak > 0 ? marad * minta_mp[i] / mintak : 0;
     return k;
 }
 

@@ -60,14 +60,17 @@ std::vector<Helyezes> rangsor(const std::vector<Eredmeny> &eredmenyek);
 // ------------------------------------------------------- time budget ----
 
 // How many wall seconds each point of a measurement may take in all, once
-// every point has been calibrated: what it took so far (`eddig`) plus the
-// rest of the measurement's budget (`keret_mp` less all that was taken)
-// shared in proportion to how long one of its samples lasts (`minta_mp`),
-// so that every point can get about as many samples. A point that cannot
-// have all of its samples within its share ends as a bound: a short budget
-// makes bounds, never a ranking on too few samples. No budget (0 or below):
-// every point unlimited.
-std::vector<double> pontkeretek(const std::vector<double> &eddig, const std::vector<double> &minta_mp, double keret_mp);
+// every point has been calibrated: what it took so far (`eddig`) plus, from
+// the rest of the measurement's budget (`keret_mp` less all that was
+// taken), the `kell` samples it still needs at what one of its samples
+// lasts (`minta_mp`). The points that need least are served first, so that
+// when the budget is short the quick sorts are still measured in full and
+// the slow ones get nothing more: a point that cannot have all its samples
+// ends as a bound, never as a rank on too few samples. What is left over
+// goes to the served points in proportion to their samples' length, for
+// their extra samples. No budget (0 or below): every point unlimited.
+std::vector<double> pontkeretek(const std::vector<double> &eddig, const std::vector<double> &minta_mp,
+                                const std::vector<int> &kell, double keret_mp);
 
 // Whether a point that has taken `eltelt_mp` may take another sample, one
 // that lasts `minta_mp` as its last one did, and still end within `keret_mp`.

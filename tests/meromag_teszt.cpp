@@ -112,24 +112,30 @@ struct Rangsor {
     const char *vart;
 };
 
-// A budget per point: what the calibration took, plus the rest of the whole
-// shared as the points' samples last; a point takes another sample only while
-// it still ends within its share, and one cut short is a bound, not a rank.
-TEST(Idokeret, PointsShareTheRestOfTheBudgetAsTheirSamplesLast) {
+// A budget per point: what the calibration took, plus the samples it still
+// needs, the points that need least served first; the rest goes to those
+// served as their samples last. A point takes another sample only while it
+// still ends within its share, and one cut short is a bound, not a rank.
+TEST(Idokeret, QuickPointsAreServedInFullFirstAndTheRestSharedAsSamplesLast) {
     struct Eset {
         const char *nev;
         std::vector<double> eddig, minta_mp;
+        std::vector<int> kell;
         double keret_mp;
         std::vector<double> vart;
     } esetek[] = {
-        {"even", {1, 1, 1}, {0.5, 0.5, 0.5}, 15, {5, 5, 5}},
-        {"by_sample", {0.3, 0.1}, {0.3, 0.1}, 4.4, {0.3 + 3, 0.1 + 1}}, // a long sample gets a long share
-        {"spent", {6, 5}, {1, 1}, 10, {6, 5}},                          // calibration took it all: nothing more
-        {"none", {6, 5}, {1, 1}, 0, {INFINITY, INFINITY}},              // no budget, no limit
-        {"empty", {}, {}, 15, {}},
+        // 8 · 0.5 each = 12 s needed of 17 left: 5 s over, a third to each.
+        {"all_served", {1, 1, 1}, {0.5, 0.5, 0.5}, {8, 8, 8}, 20, {5 + 5.0 / 3, 5 + 5.0 / 3, 5 + 5.0 / 3}},
+        // 8 · 1 + 8 · 0.25 = 10 s needed, 0.5 s over: shared 4 : 1.
+        {"by_sample", {0, 0}, {1, 0.25}, {8, 8}, 10.5, {8 + 0.4, 2 + 0.1}},
+        // Too short for all: the quick point in full, the slow one nothing more.
+        {"short", {1, 1}, {2, 0.25}, {8, 8}, 6, {1, 1 + 2 + 2}},
+        {"spent", {6, 5}, {1, 1}, {8, 8}, 10, {6, 5}}, // calibration took it all
+        {"none", {6, 5}, {1, 1}, {8, 8}, 0, {INFINITY, INFINITY}},
+        {"empty", {}, {}, {}, 15, {}},
     };
     for (const Eset &e : esetek) {
-        const std::vector<double> k = pontkeretek(e.eddig, e.minta_mp, e.keret_mp);
+        const std::vector<double> k = pontkeretek(e.eddig, e.minta_mp, e.kell, e.keret_mp);
         ASSERT_EQ(k.size(), e.vart.size()) << e.nev;
         for (size_t i = 0; i < k.size(); i++)
             EXPECT_DOUBLE_EQ(k[i], e.vart[i]) << e.nev << " " << i;
