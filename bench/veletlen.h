@@ -4,8 +4,8 @@
 // and rand use it), so a seed gives the tools the data glibc's rand() gives
 // on Linux, and every count in docs/ holds everywhere. The program itself
 // keeps its platform's own rand(); only the tools' copies of its fills draw
-// from here (ido.cpp and szamlalas.cpp name these rand and srand in the
-// program's namespace).
+// from here (where the core compiles them, this rand is declared in their
+// namespace, so their calls find it before the C library's).
 #pragma once
 
 namespace veletlen {
