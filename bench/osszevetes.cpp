@@ -81,8 +81,10 @@ std::string megjegyzes() {
                "ny elemn\xC3\xA9l), az ideje csak fels\xC5\x91 korl\xC3\xA1t: el\xC5\x91tte < \xC3\xA1ll, a "
                "CSV-ben a korlat oszlop 1; az ilyen sornak nincs helye \xC3\xA9s ar\xC3\xA1nya. Egy "
                "\xC3\xB6sszevet\xC3\xA9s legfeljebb k\xC3\xB6r\xC3\xBClbel\xC3\xBCl 15 m\xC3\xA1sodpercig "
-               "m\xC3\xA9r (9 vagy kevesebb ism\xC3\xA9tl\xC3\xA9sn\xC3\xA9l; t\xC3\xB6" "bbn\xC3\xA9l "
-               "ar\xC3\xA1nyosan tov\xC3\xA1" "bb): amelyik rendez\xC3\xA9s ennyi id\xC5\x91 alatt nem kapja "
+               "m\xC3\xA9r (9 vagy kevesebb ism\xC3\xA9tl\xC3\xA9sn\xC3\xA9l; t\xC3\xB6"
+               "bbn\xC3\xA9l "
+               "ar\xC3\xA1nyosan tov\xC3\xA1"
+               "bb): amelyik rendez\xC3\xA9s ennyi id\xC5\x91 alatt nem kapja "
                "meg minden ism\xC3\xA9tl\xC3\xA9s\xC3\xA9t, annak az ideje is csak fels\xC5\x91 korl\xC3\xA1t.",
                80) +
            "\n" +

@@ -9,8 +9,8 @@
 namespace veletlen {
 
 namespace {
-const int fok = 31;       // words of state
-const int tav = 3;        // the distance between the two words each step adds
+const int fok = 31;         // words of state
+const int tav = 3;          // the distance between the two words each step adds
 std::uint32_t allapot[fok]; // the last fok words, a ring
 int elol = tav, hatul = 0;  // the word each step adds into, and the one it adds
 

@@ -143,8 +143,8 @@ TEST(Idokeret, QuickPointsAreServedInFullFirstAndTheRestSharedAsSamplesLast) {
     struct Fer {
         double eltelt, minta, keret;
         bool vart;
-    } ferek[] = {{1, 0.5, 2, true}, {1.5, 0.5, 2, true}, {1.6, 0.5, 2, false}, {0, 3, 2, false},
-                 {100, 1, INFINITY, true}};
+    } ferek[] = {
+        {1, 0.5, 2, true}, {1.5, 0.5, 2, true}, {1.6, 0.5, 2, false}, {0, 3, 2, false}, {100, 1, INFINITY, true}};
     for (const Fer &f : ferek)
         EXPECT_EQ(belefer(f.eltelt, f.minta, f.keret), f.vart) << f.eltelt << " + " << f.minta << " / " << f.keret;
 
@@ -227,8 +227,8 @@ TEST(Veletlen, DrawsWhatGlibcsRandDraws) {
     for (int vart : {1804289383, 846930886, 1681692777, 1714636915, 1957747793})
         EXPECT_EQ(veletlen::rand(), vart);
 #ifdef __GLIBC__
-    const unsigned magok[] = {0u, 1u, 2u, 2024u, 127773u, 2147483647u, 2147483648u, 2147483649u, 4294967294u,
-                              4294967295u};
+    const unsigned magok[] = {0u,          1u,          2u,          2024u,       127773u,
+                              2147483647u, 2147483648u, 2147483649u, 4294967294u, 4294967295u};
     for (unsigned mag : magok) {
         srand(mag);
         veletlen::srand(mag);
