@@ -11,6 +11,7 @@
 #include "program.h"
 #include "rendszer.h"
 #include "rutinok.h"
+#include "veletlen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -79,7 +80,7 @@ Minta minta(Pont &p) {
     program::elemszam = p.n;
     std::vector<double> idok(static_cast<size_t>(p.hivas)), uresek(idok.size());
     for (size_t k = 0; k < idok.size(); k++) {
-        srand(p.mag + static_cast<unsigned>(p.kovetkezo++ % keszletek));
+        veletlen::srand(p.mag + static_cast<unsigned>(p.kovetkezo++ % keszletek));
         feltoltes();
         for (volatile unsigned i = keslelteto() % 1024; i > 0;)
             i = i - 1;
@@ -93,6 +94,7 @@ Minta minta(Pont &p) {
     }
     const Minta m = hivasatlag(idok, uresek, szurt(idok, uresek, csoportok, oralepes()), csoportok, oralepes());
     p.falido = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
+    p.eltelt_mp += p.falido;
     return {m.us * program::tickus, m.hiba_us * program::tickus};
 }
 
@@ -147,21 +149,50 @@ int merd(std::vector<Pont> &pontok, const Modszer &m) {
     for (Pont &p : pontok)
         sorrend.push_back(&p);
 
+    // The budget's seconds left, as the time left can be no more.
+    const auto kezdet = std::chrono::steady_clock::now();
+    auto legfeljebb = [&](double mp) {
+        if (m.keret_mp <= 0)
+            return mp;
+        const double eltelt = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
+        return std::max(0.0, std::min(mp, m.keret_mp - eltelt));
+    };
+    // The next sample of p, if its budget holds one more.
+    auto mintat = [&](Pont *p) {
+        if (!belefer(p->eltelt_mp, p->falido, p->keret_mp))
+            return false;
+        p->mintak.push_back(minta(*p));
+        return true;
+    };
+
     long kesz = 0, osszes = static_cast<long>(pontok.size()) * m.ismetles;
-    haladas.mutat(kesz, osszes, hatra(pontok, m.ismetles));
+    haladas.mutat(kesz, osszes, legfeljebb(hatra(pontok, m.ismetles)));
     for (int kor = 0; kor < m.ismetles; kor++) {
         std::shuffle(sorrend.begin(), sorrend.end(), keveres);
         for (Pont *p : sorrend) {
             if (kor == 0)
                 kalibral(*p, m);
-            else
-                p->mintak.push_back(minta(*p));
-            haladas.mutat(++kesz, osszes, hatra(pontok, m.ismetles));
+            else if (!mintat(p))
+                p->elfogyott = true;
+            haladas.mutat(++kesz, osszes, legfeljebb(hatra(pontok, m.ismetles)));
+        }
+        if (kor == 0) {
+            std::vector<double> eddig, mintaido;
+            std::vector<int> kell;
+            for (const Pont &p : pontok) {
+                eddig.push_back(p.eltelt_mp), mintaido.push_back(p.falido);
+                kell.push_back(m.ismetles - static_cast<int>(p.mintak.size()));
+            }
+            const std::vector<double> keretek = pontkeretek(eddig, mintaido, kell, m.keret_mp);
+            for (size_t i = 0; i < pontok.size(); i++)
+                pontok[i].keret_mp = keretek[i];
         }
     }
+    // The extra samples of points that spread sharpen them; a point whose
+    // budget holds none of them keeps its figure from the samples it has.
     std::vector<Pont *> tovabb;
     for (Pont *p : sorrend)
-        if (szorodik(p->mintak))
+        if (!p->elfogyott && szorodik(p->mintak))
             tovabb.push_back(p);
     osszes = kesz + static_cast<long>(tovabb.size()) * m.ismetles;
     double mp = 0;
@@ -171,8 +202,8 @@ int merd(std::vector<Pont> &pontok, const Modszer &m) {
         std::shuffle(tovabb.begin(), tovabb.end(), keveres);
         for (Pont *p : tovabb) {
             mp -= p->falido;
-            p->mintak.push_back(minta(*p));
-            haladas.mutat(++kesz, osszes, std::max(0.0, mp));
+            mintat(p);
+            haladas.mutat(++kesz, osszes, legfeljebb(std::max(0.0, mp)));
         }
     }
     return processzormag;

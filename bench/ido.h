@@ -6,6 +6,7 @@
 
 #include "statisztika.h"
 
+#include <cmath>
 #include <vector>
 
 // The clock the routines' stopwatch reads, as the tools name it beside
@@ -26,7 +27,15 @@ struct Modszer {
     // the seconds still to go; for a front end that shows progress itself,
     // where no terminal shows it (the browser edition's page).
     void (*haladas)(long kesz, long osszes, double mp) = nullptr;
+    // Wall seconds the whole measurement may take, shared among its points
+    // (pontkeretek in statisztika.h); 0: no limit.
+    double keret_mp = 0;
 };
+
+// A comparison's budget: 15 s up to the default 9 samples, so that it ends
+// within 20 s at any size, wherever it runs (counting and starting up
+// included); more samples asked for, proportionally more time.
+inline double osszevetesikeret(int ismetles) { return 15.0 * (ismetles > 9 ? ismetles : 9) / 9; }
 
 // One sort, one shape, one size, and what its measurement has found so far.
 struct Pont {
@@ -41,7 +50,13 @@ struct Pont {
     unsigned long kovetkezo = 0; // the data set the next call sorts, counted from mag
     std::vector<Minta> mintak;   // the samples taken
     double falido = 0;           // wall seconds the last sample took, for the time left
+    double eltelt_mp = 0;        // wall seconds all its samples, calibration's included, took
+    double keret_mp = INFINITY;  // wall seconds it may take in all (Modszer::keret_mp)
+    bool elfogyott = false;      // its budget ran out before it had its samples: only a bound
 };
+
+// What the samples of a point come to (osszegez in statisztika.h).
+inline Eredmeny osszegez(const Pont &p) { return osszegez(p.mintak, !p.elfogyott); }
 
 // For Pont::rendezes: a routine whose span holds nothing, measured as the
 // sorts are. The figure the method gives it is the method's own error.

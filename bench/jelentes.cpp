@@ -143,7 +143,8 @@ std::string osszevetestablazat(const Osszevetes &o) {
     s += tordelve(holtversenyszabaly, sorhossz);
     if (korlatvolt)
         s += tordelve("A < jel: ez a rendezés rövidebb, mint amit az óra mérni "
-                      "tud, az ideje csak felső korlát; ezért nincs helye és "
+                      "tud, vagy a mérése nem fért bele az időkeretbe, "
+                      "az ideje csak felső korlát; ezért nincs helye és "
                       "aránya (–), és a mért rendezések után "
                       "áll, a program saját sorrendjében.",
                       sorhossz);

@@ -13,6 +13,7 @@
 #include "program.h"
 #include "rendszer.h"
 #include "rutinok.h"
+#include "veletlen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,7 +66,7 @@ void adat(int alak, int n, unsigned mag) {
 #undef FELTOLTES
     Csend csend;
     program::elemszam = n;
-    srand(mag);
+    veletlen::srand(mag);
     feltoltesek[alak]();
 }
 
@@ -124,7 +125,7 @@ int munka(const Beallitas &b, Kimenet &ki) {
     k.mag = mag;
     for (size_t i = 0; i < pontok.size(); i++) {
         const Pont &p = pontok[i];
-        const Eredmeny e = osszegez(p.mintak);
+        const Eredmeny e = osszegez(p);
         k.sorok.push_back({&valtozatok[i % valtozatok.size()], p.n, adatsorok(p.n), e.mintak, e.median_us, e.legjobb_us,
                            legnagyobb(p.mintak)});
     }

@@ -101,7 +101,7 @@ int munka(const Beallitas &b, Kimenet &ki) {
         const int keszletek = adatsorok(p.n);
         Muveletek m = szamlal(p.rendezes, p.alak, p.n, p.mag, keszletek);
         const double db = keszletek;
-        eredmeny.push_back({p.rendezes, p.alak, p.n, p.mag, keszletek, p.hivas, processzormag, osszegez(p.mintak),
+        eredmeny.push_back({p.rendezes, p.alak, p.n, p.mag, keszletek, p.hivas, processzormag, osszegez(p),
                             static_cast<double>(m.osszehasonlitas) / db,
                             static_cast<double>(m.osszehasonlitas + m.mozgatas) / db});
     }

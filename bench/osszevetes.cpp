@@ -61,9 +61,11 @@ std::string megjegyzes() {
                     "medián.",
                     80) +
            "\n" + tordelve(holtversenyszabaly, 80) + "\n" +
-           tordelve("Ha egy rendezés rövidebb, mint amit az óra mérni tud (néhá"
-                    "ny elemnél), az ideje csak felső korlát: előtte < áll, a "
-                    "CSV-ben a korlat oszlop 1; az ilyen sornak nincs helye és aránya.",
+           tordelve("Ha egy rendezés rövidebb, mint amit az óra mérni tud (néhány elemnél), az ideje csak "
+                    "felső korlát: előtte < áll, a CSV-ben a korlat oszlop 1; az ilyen sornak nincs helye "
+                    "és aránya. Egy összevetés legfeljebb körülbelül 15 másodpercig mér (9 vagy kevesebb "
+                    "ismétlésnél; többnél arányosan tovább): amelyik rendezés ennyi idő alatt nem kapja "
+                    "meg minden ismétlését, annak az ideje is csak felső korlát.",
                     80) +
            "\n" +
            tordelve("A --csv oszlopai: alak, rendezes, n, mag, adatsorok (hány adatsoron mért "
@@ -98,6 +100,7 @@ int munka(const Beallitas &b, Kimenet &ki) {
         pontok[i].mag = mag;
         pontok[i].adatsorok = keszletek;
     }
+    modszer.keret_mp = osszevetesikeret(modszer.ismetles);
     const int processzormag = merd(pontok, modszer);
 
     Osszevetes o;
@@ -111,7 +114,7 @@ int munka(const Beallitas &b, Kimenet &ki) {
     o.processzor = processzornev();
     o.ora = ora();
     for (const Pont &p : pontok)
-        o.sorok.push_back({p.rendezes, osszegez(p.mintak), szamlal(p.rendezes, alak, n, mag)});
+        o.sorok.push_back({p.rendezes, osszegez(p), szamlal(p.rendezes, alak, n, mag)});
     if (b.van("--csv") || b.van("--csv-hu"))
         ki.ir(osszevetescsv(o, b.van("--csv") ? Forma::sima : Forma::magyar));
     else

@@ -15,6 +15,7 @@
 
 #include "program.h"
 #include "rendszer.h"
+#include "veletlen.h"
 
 // --------------------------------------------------------- the clock ----
 //
@@ -41,7 +42,11 @@ const bool oraprocesszorido = true;
 
 // ------------------------------------------------------- the program ----
 
+// Its fills draw from the tools' one generator (veletlen.h), declared here
+// before the C library's rand(), so that a seed names the same data on every
+// platform.
 namespace program {
+using veletlen::rand;
 #include "../src/main.cpp"
 
 clock_t orajelzes() { return clock(); }

@@ -76,7 +76,7 @@ const double szoras = 0.1; // median above the figure by more than this share: m
 
 } // namespace
 
-Eredmeny osszegez(const std::vector<Minta> &mintak) {
+Eredmeny osszegez(const std::vector<Minta> &mintak, bool teljes) {
     Eredmeny e;
     if (mintak.empty())
         return e;
@@ -88,7 +88,7 @@ Eredmeny osszegez(const std::vector<Minta> &mintak) {
     e.legjobb_us = *std::min_element(v.begin(), v.end());
     e.felbontas_us = 3 * median(hibak);
     e.mintak = static_cast<int>(mintak.size());
-    e.korlat = e.ido_us <= 0 || e.ido_us < e.felbontas_us;
+    e.korlat = !teljes || e.ido_us <= 0 || e.ido_us < e.felbontas_us;
     if (e.korlat) {
         e.ido_us = std::max(e.ido_us, 0.0) + e.felbontas_us;
         e.median_us = std::max(e.median_us, 0.0) + e.felbontas_us;
@@ -126,6 +126,37 @@ std::vector<Helyezes> rangsor(const std::vector<Eredmeny> &eredmenyek) {
         sorok.push_back({i, 0, 0});
     return sorok;
 }
+
+std::vector<double> pontkeretek(const std::vector<double> &eddig, const std::vector<double> &minta_mp,
+                                const std::vector<int> &kell, double keret_mp) {
+    std::vector<double> k(eddig.size(), INFINITY);
+    if (keret_mp <= 0)
+        return k;
+    double marad = keret_mp;
+    std::vector<size_t> sorrend;
+    for (size_t i = 0; i < eddig.size(); i++) {
+        marad -= eddig[i];
+        k[i] = eddig[i];
+        sorrend.push_back(i);
+    }
+    auto igeny = [&](size_t i) { return std::max(kell[i], 0) * minta_mp[i]; };
+    std::stable_sort(sorrend.begin(), sorrend.end(), [&](size_t a, size_t b) { return igeny(a) < igeny(b); });
+    std::vector<size_t> kiszolgalt;
+    double mintak = 0;
+    for (size_t i : sorrend) {
+        if (igeny(i) > marad)
+            break;
+        k[i] += igeny(i);
+        marad -= igeny(i);
+        kiszolgalt.push_back(i);
+        mintak += minta_mp[i];
+    }
+    for (size_t i : kiszolgalt)
+        k[i] += mintak > 0 ? marad * minta_mp[i] / mintak : 0;
+    return k;
+}
+
+bool belefer(double eltelt_mp, double minta_mp, double keret_mp) { return eltelt_mp + minta_mp <= keret_mp; }
 
 double arany(double ido_us, double leggyorsabb_us) { return ido_us / leggyorsabb_us; }
 

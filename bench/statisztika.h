@@ -63,8 +63,10 @@ struct Eredmeny {
 // sample, so the fastest samples show the sort alone. A figure less than
 // three standard errors above zero (zero or below included) is not told from
 // no time at all: the point is below resolution, and its figure becomes the
-// bound it lies under.
-Eredmeny osszegez(const std::vector<Minta> &mintak);
+// bound it lies under. So does the figure of a point whose time budget ran
+// out before it had all its samples (`teljes` false): too few samples rank
+// nothing.
+Eredmeny osszegez(const std::vector<Minta> &mintak, bool teljes = true);
 
 // Whether a point's samples spread enough to deserve as many more: the
 // median more than 10 % above the figure. A bound never does.
@@ -85,6 +87,25 @@ struct Helyezes {
     int elso, utolso;
 };
 std::vector<Helyezes> rangsor(const std::vector<Eredmeny> &eredmenyek);
+
+// ------------------------------------------------------- time budget ----
+
+// How many wall seconds each point of a measurement may take in all, once
+// every point has been calibrated: what it took so far (`eddig`) plus, from
+// the rest of the measurement's budget (`keret_mp` less all that was
+// taken), the `kell` samples it still needs at what one of its samples
+// lasts (`minta_mp`). The points that need least are served first, so that
+// when the budget is short the quick sorts are still measured in full and
+// the slow ones get nothing more: a point that cannot have all its samples
+// ends as a bound, never as a rank on too few samples. What is left over
+// goes to the served points in proportion to their samples' length, for
+// their extra samples. No budget (0 or below): every point unlimited.
+std::vector<double> pontkeretek(const std::vector<double> &eddig, const std::vector<double> &minta_mp,
+                                const std::vector<int> &kell, double keret_mp);
+
+// Whether a point that has taken `eltelt_mp` may take another sample, one
+// that lasts `minta_mp` as its last one did, and still end within `keret_mp`.
+bool belefer(double eltelt_mp, double minta_mp, double keret_mp);
 
 // How many times the fastest figure a figure is.
 double arany(double ido_us, double leggyorsabb_us);

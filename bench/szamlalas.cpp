@@ -10,6 +10,7 @@
 
 #include "csend.h"
 #include "szamlalo.h"
+#include "veletlen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -112,7 +113,7 @@ Muveletek szamlal(int rendezes, int alak, int n, unsigned mag, int adatsorok) {
     Muveletek osszes;
     for (int k = 0; k < adatsorok; k++) {
         szamlalo::elemszam = n;
-        srand(mag + static_cast<unsigned>(k));
+        veletlen::srand(mag + static_cast<unsigned>(k));
         futtat(feltoltesek[alak], false, nullptr);
         Muveletek m = futtat(rendezesek[rendezes], true, nullptr);
         osszes.osszehasonlitas += m.osszehasonlitas;
@@ -128,7 +129,7 @@ std::vector<int> feltoltott(int alak, int n, unsigned mag) {
     Vegpont vegpont;
     Csend csend(&vegpont);
     szamlalo::elemszam = n;
-    srand(mag);
+    veletlen::srand(mag);
     futtat(feltoltesek[alak], false, nullptr);
     std::vector<int> adatok;
     for (int i = 1; i <= n; i++)

@@ -10,8 +10,10 @@
 #include "programfejlecek.h"
 
 #include "szamlalo.h"
+#include "veletlen.h"
 
 namespace szamlalo {
+using veletlen::rand; // the tools' one generator, before the C library's (veletlen.h)
 #include "../src/main.cpp"
 } // namespace szamlalo
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser edition with Emscripten and drives the one HTML file in headless Chromium from disk (tests/bongeszo/teszt.mjs).
 set -euo pipefail
-source_dir=$1 work_dir=$2 nativ=$3 lepesek=$4
+source_dir=$1 work_dir=$2 nativ=$3 lepesek=$4 osszevetes=$5
 export LC_ALL=C.UTF-8
 
 # A developer without Emscripten, Node or Chromium gets a skip (77); CI never does.
@@ -36,5 +36,5 @@ if ! cmp -s "$source_dir/tests/bongeszo/package-lock.json" "$npm_dir/telepitve.j
   cp "$npm_dir/package-lock.json" "$npm_dir/telepitve.json"
 fi
 
-CHROMIUM=$chromium node "$source_dir/tests/bongeszo/teszt.mjs" "$work_dir/web/rendezesek.html" "$work_dir" "$nativ" "$lepesek"
+CHROMIUM=$chromium node "$source_dir/tests/bongeszo/teszt.mjs" "$work_dir/web/rendezesek.html" "$work_dir" "$nativ" "$lepesek" "$osszevetes"
 echo "screenshots: $work_dir/kepernyokep-*.png; measurements: $work_dir/meresek.txt"

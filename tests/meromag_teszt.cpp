@@ -10,11 +10,13 @@
 #include "jelentes.h"
 #include "kapcsolok.h"
 #include "kiiras.h"
+#include "veletlen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -197,6 +199,51 @@ struct Rangsor {
     const char *vart;
 };
 
+// A budget per point: what the calibration took, plus the samples it still
+// needs, the points that need least served first; the rest goes to those
+// served as their samples last. A point takes another sample only while it
+// still ends within its share, and one cut short is a bound, not a rank.
+TEST(Idokeret, QuickPointsAreServedInFullFirstAndTheRestSharedAsSamplesLast) {
+    struct Eset {
+        const char *nev;
+        std::vector<double> eddig, minta_mp;
+        std::vector<int> kell;
+        double keret_mp;
+        std::vector<double> vart;
+    } esetek[] = {
+        // 8 · 0.5 each = 12 s needed of 17 left: 5 s over, a third to each.
+        {"all_served", {1, 1, 1}, {0.5, 0.5, 0.5}, {8, 8, 8}, 20, {5 + 5.0 / 3, 5 + 5.0 / 3, 5 + 5.0 / 3}},
+        // 8 · 1 + 8 · 0.25 = 10 s needed, 0.5 s over: shared 4 : 1.
+        {"by_sample", {0, 0}, {1, 0.25}, {8, 8}, 10.5, {8 + 0.4, 2 + 0.1}},
+        // Too short for all: the quick point in full, the slow one nothing more.
+        {"short", {1, 1}, {2, 0.25}, {8, 8}, 6, {1, 1 + 2 + 2}},
+        {"spent", {6, 5}, {1, 1}, {8, 8}, 10, {6, 5}}, // calibration took it all
+        {"none", {6, 5}, {1, 1}, {8, 8}, 0, {INFINITY, INFINITY}},
+        {"empty", {}, {}, {}, 15, {}},
+    };
+    for (const Eset &e : esetek) {
+        const std::vector<double> k = pontkeretek(e.eddig, e.minta_mp, e.kell, e.keret_mp);
+        ASSERT_EQ(k.size(), e.vart.size()) << e.nev;
+        for (size_t i = 0; i < k.size(); i++)
+            EXPECT_DOUBLE_EQ(k[i], e.vart[i]) << e.nev << " " << i;
+    }
+    struct Fer {
+        double eltelt, minta, keret;
+        bool vart;
+    } ferek[] = {
+        {1, 0.5, 2, true}, {1.5, 0.5, 2, true}, {1.6, 0.5, 2, false}, {0, 3, 2, false}, {100, 1, INFINITY, true}};
+    for (const Fer &f : ferek)
+        EXPECT_EQ(belefer(f.eltelt, f.minta, f.keret), f.vart) << f.eltelt << " + " << f.minta << " / " << f.keret;
+
+    // Clearly measured samples, but cut short: a bound above the figure.
+    const std::vector<Minta> harom = mintak({120, 100, 110}, 0.5);
+    EXPECT_FALSE(osszegez(harom).korlat);
+    const Eredmeny e = osszegez(harom, false);
+    EXPECT_TRUE(e.korlat);
+    EXPECT_NEAR(e.ido_us, 102 + 1.5, 1e-9);
+    EXPECT_EQ(rangsor({osszegez(harom), e})[1].elso, 0) << "a point cut short got a place";
+}
+
 TEST(Statisztika, RanksTieWhereTheSamplesDoNotTellTheSortsApart) {
     const Rangsor esetek[] = {
         {"all_apart", {eredmeny(30, 31, 29), eredmeny(10, 11, 9), eredmeny(20, 21, 19)}, "1:1-1 2:2-2 0:3-3"},
@@ -254,6 +301,33 @@ TEST(Statisztika, ClassesAreCalledFromThreeSizesOnAndOnlyWhenClear) {
 struct Adatsor {
     int n, vart;
 };
+
+// ------------------------------------------------------ the generator ----
+
+// The tools' generator is glibc's rand(): its first draws after srand(1), as
+// every glibc prints them, hold on any platform; on Linux it follows the
+// system's own rand() for a table of seeds (0 taken as 1, the seeds whose
+// top bit is set, which glibc keeps as negative words, and both ends of the
+// range) far past the 310 draws srand throws away.
+TEST(Veletlen, DrawsWhatGlibcsRandDraws) {
+    veletlen::srand(1);
+    for (int vart : {1804289383, 846930886, 1681692777, 1714636915, 1957747793})
+        EXPECT_EQ(veletlen::rand(), vart);
+#ifdef __GLIBC__
+    const unsigned magok[] = {0u,          1u,          2u,          2024u,       127773u,
+                              2147483647u, 2147483648u, 2147483649u, 4294967294u, 4294967295u};
+    for (unsigned mag : magok) {
+        srand(mag);
+        veletlen::srand(mag);
+        int elteres = -1;
+        for (int i = 0; i < 200000 && elteres < 0; i++)
+            if (veletlen::rand() != rand())
+                elteres = i;
+        EXPECT_EQ(elteres, -1) << "seed " << mag << ": the draw numbered here differs";
+    }
+    static_assert(veletlen::legnagyobb == RAND_MAX, "glibc's range");
+#endif
+}
 
 TEST(Meres, SmallSortsGetMoreDataSetsSoThatNoneIsLearnt) {
     const Adatsor esetek[] = {

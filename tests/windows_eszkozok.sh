@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the 64-bit Windows tools that windows.sh built under Wine against the Linux build's: the same counts and bytes, the same errors, the counting facts on msvcrt's data, Hungarian letters right on a console in code page 852, and a wait for Enter only on a console of their own.
+# Runs the 64-bit Windows tools that windows.sh built under Wine against the Linux build's: the same counts and bytes (the same data for a seed), the same errors, Hungarian letters right on a console in code page 852, and a wait for Enter only on a console of their own.
 set -euo pipefail
 win=$1 linux=$2 # the 64-bit Windows build's bench/ and the Linux build's
 export LC_ALL=C
@@ -40,16 +40,14 @@ done
 echo "lepesek on typed values and every tool's help: the Linux build's bytes"
 
 # ------------------------------------------------------- the counts ----
-# msvcrt's rand() draws other data than glibc's, so only rows whose counts
-# do not depend on the values match Linux: the ascending ones. Every row
-# obeys what holds for any data.
+# The tools draw their data with the measuring core's one generator, not
+# msvcrt's rand(): a seed names the same data as on Linux, so muveletek's
+# CSV is Linux's cell for cell (a processor line aside, should it get one),
+# and every row also obeys what holds for any data.
 w "$win/muveletek.exe" </dev/null >"$tmp/win.csv"
 "$linux/muveletek" </dev/null >"$tmp/linux.csv"
-[ "$(head -1 "$tmp/win.csv")" = "$(head -1 "$tmp/linux.csv")" ] || fail "muveletek: another header"
 [ "$(wc -l <"$tmp/win.csv")" = 169 ] || fail "muveletek: not 168 rows"
-[ "$(grep '^novekvo,' "$tmp/win.csv")" = "$(grep '^novekvo,' "$tmp/linux.csv")" ] ||
-  fail "muveletek: the ascending rows differ from Linux"
-! cmp -s "$tmp/win.csv" "$tmp/linux.csv" || fail "muveletek: msvcrt drew glibc's data?"
+diff <(grep -v '^#' "$tmp/win.csv") <(grep -v '^#' "$tmp/linux.csv") || fail "muveletek: not the Linux build's counts"
 
 # The counting facts, per shape and size, from rows of
 # shape,sort,n,comparisons,moves.
@@ -72,17 +70,19 @@ tenyek() {
 tail -n +2 "$tmp/win.csv" | awk -F, -v OFS=, '{ print $1, $2, $3, $5, $6 }' | tenyek ||
   fail "muveletek under Wine breaks a counting fact"
 
-# The comparison's own counts, on msvcrt's data of seed 1 and of seed 9.
+# The comparison's own counts, seeds 1 and 9: Linux's, row for row.
 fejlec=$("$linux/osszevetes" --elemszam 2 --ismetles 1 --mintaido 0.1 --csv | head -1)
+szamok() { tail -n +2 "$1" | awk -F, -v OFS=, '{ print $1, $2, $3, $12, $13 }' | sort; }
 for mag in 1 9; do
   w "$win/osszevetes.exe" --elemszam 300 --mag "$mag" --ismetles 1 --mintaido 0.5 --csv </dev/null >"$tmp/o.csv" ||
     fail "osszevetes --csv: status $? under Wine"
+  "$linux/osszevetes" --elemszam 300 --mag "$mag" --ismetles 1 --mintaido 0.5 --csv </dev/null >"$tmp/l.csv"
   [ "$(head -1 "$tmp/o.csv")" = "$fejlec" ] || fail "osszevetes --csv: another header"
   [ "$(tail -n +2 "$tmp/o.csv" | wc -l)" = 6 ] || fail "osszevetes --csv: not six rows"
-  tail -n +2 "$tmp/o.csv" | awk -F, -v OFS=, '{ print $1, $2, $3, $12, $13 }' | tenyek ||
-    fail "osszevetes under Wine, seed $mag, breaks a counting fact"
+  diff <(szamok "$tmp/o.csv") <(szamok "$tmp/l.csv") || fail "osszevetes under Wine, seed $mag: not Linux's counts"
+  szamok "$tmp/o.csv" | tenyek || fail "osszevetes under Wine, seed $mag, breaks a counting fact"
 done
-echo "counts: the ascending rows equal Linux's; every row of muveletek and osszevetes obeys the counting facts"
+echo "counts: muveletek and osszevetes give Linux's counts cell for cell, and every row obeys the counting facts"
 
 # ------------------------------------------------ what the table says ----
 w "$win/osszevetes.exe" --elemszam 100 --ismetles 1 --mintaido 0.5 </dev/null >"$tmp/tabla" ||

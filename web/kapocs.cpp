@@ -135,12 +135,13 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
         p.rendezes = r, p.alak = alak, p.n = n, p.mag = mag;
     }
     Osszevetes o;
-    const Modszer m = modszer(ismetles);
+    Modszer m = modszer(ismetles);
+    m.keret_mp = osszevetesikeret(ismetles);
     o.processzormag = merd(pontok, m);
     o.n = n, o.alak = alak, o.mag = mag, o.adatsorok = adatsorok(n), o.ismetles = ismetles;
     o.processzor = processzornev();
     for (int r = 0; r < rendezesszam; r++)
-        o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
+        o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)]), szamlal(r, alak, n, mag)});
     std::string s = "{" + mezo("processzor", o.processzor) + "," + mezo("adatsorok", o.adatsorok) + "," + mezo("mintaido_ms", m.mintaido_ms) + "," +
                     mezo("holtverseny", std::string(holtversenyszabaly)) + "," +
                     mezo("csv", osszevetescsv(o, Forma::sima)) + "," + mezo("csv_hu", osszevetescsv(o, Forma::magyar)) +
@@ -190,7 +191,7 @@ KIFELE const char *kapocs_novekedes(int alak, unsigned mag, int idovel, int isme
     for (size_t i = 0; i < pontok.size(); i++) {
         const Pont &p = pontok[i];
         const Muveletek m = szamlal(p.rendezes, alak, p.n, mag);
-        const Eredmeny e = idovel ? osszegez(p.mintak) : Eredmeny{};
+        const Eredmeny e = idovel ? osszegez(p) : Eredmeny{};
         s += std::string(i ? "," : "") + "{" + mezo("rendezes", p.rendezes) + "," + mezo("n", p.n) + "," +
              mezo("osszehasonlitas", m.osszehasonlitas) + "," + mezo("mozgatas", m.mozgatas) + "," +
              mezo("ido_us", idovel ? e.ido_us : NAN) + "," + mezo("korlat", e.korlat) + "}";
@@ -277,8 +278,9 @@ int munka(const Beallitas &b, Kimenet &ki) {
 } // namespace
 
 // rendezesek_web_nativ --alak ALAK --elemszam N --mag SZÁM --ismetles K:
-// the comparison's JSON as the page gets it, measured here. Linked with
-// muslrand.cpp, its data sets are the browser's for the same seed.
+// the comparison's JSON as the page gets it, measured here, on the very
+// data sets the page sorts for the same seed (the core's one generator,
+// veletlen.h, in both).
 int main(int argc, char **argv) {
     return futtat({"rendezesek_web_nativ", "Az összevetés JSON-ja, ahogy a böngészős változat kapja, itt mérve.",
                    kapcsolok, nullptr, munka},

@@ -212,8 +212,12 @@
           ' Ami egy lépésnél rövidebb, azt a sok hívás átlaga mutatja meg. A táblázat ideje az ismétlések ' +
           'alsó tizede (10. percentilis), mellette a medián; az arány a leggyorsabbhoz mérve. Az ' +
           'összehasonlítások és mozgatások száma az első adatsorra (mag: ' + k.mag + ') vonatkozik.' +
-          (korlat ? ' A < jel: ez a rendezés rövidebb, mint amit az óra mérni tud, az ideje csak felső korlát; ' +
-            'ezért nincs helye és aránya.' : '');
+          (korlat ? ' A < jel: ez a rendezés rövidebb, mint amit az óra mérni tud, vagy a mérése nem fért bele ' +
+            'az időkeretbe (egy összevetés legfeljebb kb. 15 másodpercig mér), az ideje csak felső korlát; ' +
+            'ezért nincs helye és aránya.' : '') +
+          ' A minimumkiválasztásos rendezés a böngészőben jóval lassabb, mint a konzolos programban: a böngésző ' +
+          'fordítója a legkisebb elem helyét elágazás nélkül választja ki, ezért minden összehasonlításnak meg ' +
+          'kell várnia az előzőt, és a processzor nem dolgozhat előre.';
         $('o-holtverseny').textContent = v.holtverseny;
         return munka({ fajta: 'adatok', alak: k.alak, n: k.n, mag: k.mag });
       })
@@ -408,11 +412,10 @@
       '(mérve), ezért itt minden idő ' + f + ' többszöröse, és ami ennél rövidebb, az 0-nak vagy ' + f +
       '-nek látszik. A többi nézet finomabb órával mér: ' + csoportos(stopper.felbontas) + ' µs-onként lépővel.';
     $('generator').textContent =
-      'Az adatokat a program saját feltöltő eljárásai készítik a C-könyvtár rand() függvényével. ' +
-      'A böngészős változat C-könyvtára (musl) srand(mag) után x = mag − 1-ből indul, és minden hívásra ' +
-      'x ← 6364136223846793005 · x + 1 (mod 2⁶⁴), az eredmény x felső 31 bitje. Ugyanaz a mag így minden ' +
-      'böngészőben ugyanazt az adatot adja; a Linuxon futó parancssori eszközök (glibc) viszont ugyanarra a ' +
-      'magra más adatot kapnak. A program nézete a konzolos programhoz hasonlóan az órából veszi a magot.';
+      'Az adatokat a program saját feltöltő eljárásai készítik, de a mérőeszközök közös véletlenszám-' +
+      'generátorával (a GNU C-könyvtár rand()-jával), ezért ugyanaz a mag ugyanazt az adatot és ugyanazokat a ' +
+      'darabszámokat adja minden gépen és a böngészőben. A program nézete a konzolos programhoz hasonlóan a ' +
+      'böngésző saját rand()-ját használja, és az órából veszi a magot.';
     gombok(true);
     document.documentElement.dataset.kesz = performance.now().toFixed(1);
   }

@@ -1,14 +1,15 @@
 // Drives the browser edition's one HTML file in headless Chromium, opened
 // from disk: the seven screens of the program; the comparison at n = 5000
 // against identities that hold for any data and against the same
-// measurement run natively on the same data; the step-by-step view on
+// measurement run natively on the same data, and at another seed and size
+// against the console tool osszevetes; the step-by-step view on
 // 5,3,8,1,9,2 against the console tool lepesek; the growth chart; a
 // screenshot of each view at a projector's and a phone's size into the work
 // directory. It also writes what the README's technical notes report: the
 // file's size, how soon the page is usable, and each sort's time in the
 // browser beside the native build's on the same data sets.
 //
-// node teszt.mjs OLDAL.html MUNKAKONYVTAR NATIV_PROGRAM LEPESEK_PROGRAM
+// node teszt.mjs OLDAL.html MUNKAKONYVTAR NATIV_PROGRAM LEPESEK_PROGRAM OSSZEVETES_PROGRAM
 // puppeteer-core comes from MUNKAKONYVTAR/npm (npm ci there, see bongeszo.sh).
 
 import { execFileSync } from 'node:child_process';
@@ -18,7 +19,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [oldal, munka, nativ, lepesekProgram] = process.argv.slice(2);
+const [oldal, munka, nativ, lepesekProgram, osszevetesProgram] = process.argv.slice(2);
 const require = createRequire(path.resolve(munka, 'npm') + '/');
 const puppeteer = require('puppeteer-core');
 const { RENDEZESEK } = require(path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../web/nezetek.js'));
@@ -74,6 +75,28 @@ function munkasIdo(bongeszoPid) {
       }
   }
   return ns;
+}
+
+// The measuring core's one generator (bench/veletlen.cpp), glibc's rand():
+// the draws after srand(mag), one a call.
+function glibcRand(mag) {
+  const a = [mag >>> 0 || 1];
+  a[0] |= 0; // glibc keeps the seed as a signed word
+  for (let i = 1; i < 31; i++) {
+    const hi = Math.trunc(a[i - 1] / 127773), lo = a[i - 1] % 127773;
+    const u = 16807 * lo - 2836 * hi;
+    a.push(u < 0 ? u + 2147483647 : u);
+  }
+  const allapot = Uint32Array.from(a.map((x) => x >>> 0));
+  let elol = 3, hatul = 0;
+  const lep = () => {
+    const v = (allapot[elol] = (allapot[elol] + allapot[hatul]) >>> 0);
+    elol = (elol + 1) % 31;
+    hatul = (hatul + 1) % 31;
+    return v >>> 1;
+  };
+  for (let i = 0; i < 310; i++) lep();
+  return lep;
 }
 
 // ---------------------------------------------------------- Chromium ----
@@ -195,9 +218,15 @@ try {
   allit(sor.minimumkivalsztasos.mozgatas === 3 * (n - 1), 'minimumkiválasztás: nem 3(n−1) mozgatás');
   allit(sor.javitottbeilleszteses.mozgatas === sor.beilleszteses.mozgatas / 3 + 2 * (n - 1),
     'a javított beillesztés mozgatásai nem a beillesztéses harmada + 2(n−1)');
-  // The core's ranking: places never go down, a tie's rows share one.
-  allit(sorok.every((s, i) => s.hely >= 1 && (i === 0 || sorok[i - 1].hely <= s.hely)), 'a helyek sorrendje: ' + JSON.stringify(sorok));
-  allit(sorok.every((s, i) => i === 0 || sorok[i - 1].ido_us <= s.ido_us), 'nem a leggyorsabbal kezdődik a sorrend');
+  // The core's ranking: places never go down, a tie's rows share one; a
+  // bound (place 0: below the clock, or not measured within the time
+  // budget, as on a machine too busy to give the worker its time) comes
+  // after every ranked row.
+  const rangsorolt = sorok.filter((s) => s.hely >= 1);
+  allit(sorok.every((s, i) => (i < rangsorolt.length ? s.hely >= 1 && (i === 0 || sorok[i - 1].hely <= s.hely) : s.hely === 0)),
+    'a helyek sorrendje: ' + JSON.stringify(sorok));
+  allit(rangsorolt.every((s, i) => i === 0 || rangsorolt[i - 1].ido_us <= s.ido_us), 'nem a leggyorsabbal kezdődik a sorrend');
+  if (rangsorolt.length < 6) console.log('megjegyzés: ' + (6 - rangsorolt.length) + ' rendezés csak korlátot kapott (időkeret)');
   // The CSV is the core's own, row for row the table's.
   const csv = (await letoltott('o-csv')).trim().split('\n').map((s) => s.split(','));
   const fej = csv.shift();
@@ -206,26 +235,22 @@ try {
   const o = (nev) => fej.indexOf(nev);
   allit(csv.length === 6 && csv.every((c, i) => c[o('rendezes')] === sorok[i].rendezes && Number(c[o('helyezes')]) === sorok[i].hely &&
     Number(c[o('osszehasonlitas')]) === sorok[i].osszehasonlitas && Number(c[o('mozgatas')]) === sorok[i].mozgatas &&
-    c[o('n')] === String(n) && Number(c[o('ismetles')]) >= ismetles), 'a CSV sorai nem a táblázatéi: ' + JSON.stringify(csv));
+    c[o('n')] === String(n) && Number(c[o('ismetles')]) >= 1), 'a CSV sorai nem a táblázatéi: ' + JSON.stringify(csv));
   // The Hungarian form opens in a spreadsheet by itself: a byte order mark first.
   const csvHu = await lap.$eval('#o-csv-hu', (a) => fetch(a.href).then((v) => v.arrayBuffer()).then((b) => [...new Uint8Array(b)]));
   const huSzoveg = Buffer.from(csvHu).toString('utf8');
   allit(huSzoveg.startsWith('\ufeffAlak;Rendezés;') && huSzoveg.includes('\r\n'), 'a magyar CSV: ' + JSON.stringify(huSzoveg.slice(0, 40)));
   allit((await szoveg('o-holtverseny')).startsWith('Holtverseny'), 'nincs kiírva a holtverseny szabálya');
 
-  // The data are the generator's the page names: musl's rand() after
-  // srand(1), the fill taking rand() % n + 1 for every element.
+  // The data are the core's one generator's, glibc's rand() after srand(1)
+  // (glibcRand below), the fill taking rand() % n + 1 for every element.
   const ertekek = (await letoltott('o-adatok')).trim().split('\n').map(Number);
-  let x = 0n;
-  const varhato = [];
-  for (let i = 0; i < n; i++) {
-    x = (6364136223846793005n * x + 1n) & ((1n << 64n) - 1n);
-    varhato.push(Number(x >> 33n) % n + 1);
-  }
+  const rand = glibcRand(1);
+  const varhato = Array.from({ length: n }, () => (rand() % n) + 1);
   allit(ertekek.length === n && ertekek.every((v, i) => v === varhato[i]), 'az adatok nem a megnevezett generátoréi');
 
-  // The same measurement natively, with the same C library generator, so on
-  // the same data sets: the counts must agree to the last one. It ran once
+  // The same measurement natively, with the same generator, so on the same
+  // data sets: the counts must agree to the last one. It ran once
   // before the browser's and runs once after it; each sort's better figure
   // counts, as a busy spell of a shared machine only ever slows one. Its
   // clock is the console's, processor time, which others' work on a shared
@@ -239,6 +264,29 @@ try {
     allit(s.osszehasonlitas === sor[s.rendezes].osszehasonlitas && s.mozgatas === sor[s.rendezes].mozgatas,
       s.rendezes + ': a natív mérés más adatot rendezett');
   }
+
+  // Another seed and size: every count is the console tool's for them on
+  // Linux, as the same seed draws the same data everywhere. The wall time
+  // goes into the report (the budget keeps it under 20 s; not asserted).
+  const masik = { n: 100, mag: 2024 };
+  await lap.evaluate((m) => {
+    document.getElementById('o-elemszam').value = String(m.n);
+    document.getElementById('o-mag').value = String(m.mag);
+    document.getElementById('o-ismetles').value = '9';
+    document.getElementById('o-adatok').hidden = true;
+  }, masik);
+  const masikKezdet = performance.now();
+  await lap.click('#osszevetes-urlap button');
+  await lap.waitForFunction(() => !document.getElementById('o-adatok').hidden, { timeout: varas });
+  const masikIdo = (performance.now() - masikKezdet) / 1000;
+  const masikSorok = Object.fromEntries((await adatok('#osszevetes tbody tr')).map((s) => [s.rendezes, s]));
+  const konzolCsv = execFileSync(osszevetesProgram, ['--elemszam', String(masik.n), '--mag', String(masik.mag), '--ismetles', '1', '--csv'])
+    .toString().trim().split('\n').map((s) => s.split(','));
+  const kfej = konzolCsv.shift();
+  allit(konzolCsv.length === 6 && konzolCsv.every((c) => {
+    const b = masikSorok[c[kfej.indexOf('rendezes')]];
+    return b && b.osszehasonlitas === Number(c[kfej.indexOf('osszehasonlitas')]) && b.mozgatas === Number(c[kfej.indexOf('mozgatas')]);
+  }), 'mag ' + masik.mag + ', n = ' + masik.n + ': a böngésző számai nem az osszevetes számai: ' + JSON.stringify(masikSorok));
 
   // ------------------------------------------------ step by step ----
 
@@ -324,6 +372,7 @@ try {
   jelentes += 'fájl: ' + meret + ' bájt; használható ' + kesz.toFixed(0) + ' ms-mal a megnyitás után\n';
   jelentes += 'a program clock()-ja ' + programFelbontas + ' µs-onként lép, a mérőmag stopperje ' + stopperFelbontas + ' µs-onként\n';
   jelentes += 'n = ' + n + ', ' + ismetles + ' ismétlés, ugyanazok az adatsorok; böngésző: falióra, natív: processzoridő\n';
+  jelentes += 'összevetés n = ' + masik.n + ', mag ' + masik.mag + ', 9 ismétlés: ' + masikIdo.toFixed(1) + ' s falióra-idő\n';
   jelentes += 'a böngésző munkás szálai a mérés falióra-idejének ' + (100 * futott).toFixed(0) + ' %-ában futottak processzoron\n';
   jelentes += 'rendezés                 böngésző µs   natív µs   arány\n';
   for (const r of RENDEZESEK) {
