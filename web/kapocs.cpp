@@ -130,18 +130,23 @@ KIFELE double kapocs_felbontas() { return felbontas_us(); }
 
 // ------------------------------------------------------ the comparison ----
 
-// The six sorts on shape alak, n elements, seed mag, measured as osszevetes
-// measures them (ismetles samples each): the rows in the core's ranking,
-// fastest first, with places, figures, ratios and counts; the same as the
-// core's CSV in both forms; the tie rule in words. Null for a shape or size
-// that does not exist.
-KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles) {
-    if (!ervenyes(alak, n) || ismetles < 1 || ismetles > 100)
+// The sorts whose bits are set in `valasztott` (bit r: sort r; 0 or a
+// value past the six: none valid), as osszevetes --rendezes chooses them,
+// on shape alak, n elements, seed mag, measured as osszevetes measures them
+// (ismetles samples each): the rows in the core's ranking, fastest first,
+// with places, figures, ratios and counts; the same as the core's CSV in
+// both forms; the tie rule in words. Null for a shape, size or choice that
+// does not exist.
+KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles, int valasztott) {
+    if (!ervenyes(alak, n) || ismetles < 1 || ismetles > 100 || valasztott < 1 || valasztott >= (1 << rendezesszam))
         return nullptr;
-    std::vector<Pont> pontok(rendezesszam);
+    std::vector<Pont> pontok;
     for (int r = 0; r < rendezesszam; r++) {
-        Pont &p = pontok[static_cast<size_t>(r)];
+        if (!(valasztott & (1 << r)))
+            continue;
+        Pont p;
         p.rendezes = r, p.alak = alak, p.n = n, p.mag = mag;
+        pontok.push_back(p);
     }
     Osszevetes o;
     const Modszer m = modszer(ismetles);
@@ -149,8 +154,8 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
     o.n = n, o.alak = alak, o.mag = mag, o.adatsorok = adatsorok(n), o.ismetles = ismetles;
     o.processzor = processzornev();
     std::vector<Eredmeny> e;
-    for (int r = 0; r < rendezesszam; r++) {
-        o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)].mintak), szamlal(r, alak, n, mag)});
+    for (const Pont &p : pontok) {
+        o.sorok.push_back({p.rendezes, osszegez(p.mintak), szamlal(p.rendezes, alak, n, mag)});
         e.push_back(o.sorok.back().ido);
     }
     const std::vector<Helyezes> rang = rangsor(e);
@@ -306,7 +311,8 @@ int main(int argc, char **argv) {
         if (!jo)
             return hibauzenet(program, hiba);
     }
-    std::puts(kapocs_osszevetes(alak, static_cast<int>(n), static_cast<unsigned>(mag), static_cast<int>(ismetles)));
+    std::puts(kapocs_osszevetes(alak, static_cast<int>(n), static_cast<unsigned>(mag), static_cast<int>(ismetles),
+                                (1 << rendezesszam) - 1));
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 #endif
