@@ -174,7 +174,9 @@ function oszlopokHtml(ertekek, jeloles, tudott, mentett, minden = 1) {
   const mind = mentett && mentett.ertek !== null ? ertekek.concat([mentett.ertek]) : ertekek;
   const also = Math.min(0, ...mind);
   const felso = Math.max(1, ...mind);
-  const helyek = n + (mentett ? 1.5 : 0);
+  // The saved value stands apart, further when the bars are narrow, so that its name keeps clear of theirs.
+  const kihagy = minden > 1 ? 1.5 + minden / 2 : 0.5;
+  const helyek = n + (mentett ? kihagy + 1 : 0);
   const szel = 100 / Math.max(helyek, 1);
   const y = (v) => (100 * (felso - v)) / (felso - also);
   const f = (x) => x.toFixed(3).replace(/\.?0+$/, '');
@@ -187,14 +189,19 @@ function oszlopokHtml(ertekek, jeloles, tudott, mentett, minden = 1) {
       (irva ? '<span class="ertek">' + v + '</span>' : '') + '</div>';
     ki += irva ? '<span class="hely">' + alatta + '</span></div>' : '</div>';
   };
+  // A place the step touches is always written, and then its neighbours
+  // closer than `minden` are not, so that no two run together.
+  const jelolt = (i) => !!(jeloles && jeloles[i]);
+  const irva = (i) => jelolt(i) || (((i + 1) % minden === 0 || i === 0) &&
+    !Array.from({ length: 2 * minden - 1 }, (_, d) => i - minden + 1 + d).some((k) => k !== i && jelolt(k)));
   ertekek.forEach((v, i) => {
     const j = jeloles && jeloles[i];
     const osztaly = ['oszlop', j || '', tudott && tudott.vegleges[i] ? 'vegleges' : '',
       tudott && tudott.rendezett[i] ? 'rendezett' : ''].filter(Boolean).join(' ');
-    oszlop(i * szel + szel * 0.1, v, osztaly, i + 1, !!j || (i + 1) % minden === 0 || i === 0, i + 1);
+    oszlop(i * szel + szel * 0.1, v, osztaly, i + 1, irva(i), i + 1);
   });
   if (mentett) {
-    const x = (n + 0.5) * szel + szel * 0.1;
+    const x = (n + kihagy) * szel + szel * 0.1;
     ki += '<div class="mentetthely" style="left:' + f(x - szel * 0.05) + '%;width:' + f(szel * 0.9) + '%"></div>';
     if (mentett.ertek !== null) oszlop(x, mentett.ertek, 'oszlop mentett ' + (mentett.jeloles || ''), mentett.nev, true, 'mentett');
     else ki += '<span class="hely mentettnev" style="left:' + f(x) + '%;width:' + f(szel * 0.8) + '%">' + mentett.nev + '</span>';
@@ -639,13 +646,20 @@ function novekedesSvg(pontok, tengelycim, szeles, magas, osztalyok) {
     ki += '<text class="meredek" x="' + f(x(nmin) + 6) + '" y="' + f(y(e(nmin)) - 8) + '">' + nev + '</text>';
   });
   // One line and marker per sort, and the legend.
+  const jelhelyek = [];
   RENDEZESEK.forEach((r, i) => {
     const sajat = jo.filter((p) => p.rendezes === i).sort((a, b) => a.n - b.n);
     if (sajat.length === 0) return;
     const d = sajat.map((p, j) => (j ? 'L' : 'M') + f(x(p.n)) + ' ' + f(y(p.ertek))).join('');
     ki += '<g class="sor' + i + '"><path d="' + d + '" stroke-dasharray="' + VONALAK[i] + '"/>';
-    for (const p of sajat)
-      ki += '<text class="jel" x="' + f(x(p.n)) + '" y="' + f(y(p.ertek) + 5) + '" text-anchor="middle">' + JELEK[i] + '</text>';
+    // A marker that would cover another sort's goes under it, so that lines
+    // lying on each other still show both their markers.
+    for (const p of sajat) {
+      let jy = y(p.ertek) + 5;
+      while (jelhelyek.some(([hx, hy]) => Math.abs(hx - x(p.n)) < 12 && Math.abs(hy - jy) < 13)) jy += 14;
+      jelhelyek.push([x(p.n), jy]);
+      ki += '<text class="jel" x="' + f(x(p.n)) + '" y="' + f(jy) + '" text-anchor="middle">' + JELEK[i] + '</text>';
+    }
     const lx = alul ? 10 : szeles - jobb + 24;
     const ly = (alul ? magas + 10 : fent + 10) + i * 22;
     ki += '<path d="M' + lx + ' ' + ly + 'h24" stroke-dasharray="' + VONALAK[i] + '"/>';

@@ -136,7 +136,7 @@
     const tick = 1e6 / programOra.orajel;
     $('program-idok').tBodies[0].innerHTML = programIdok(kepernyok(szoveg))
       .map((s) => '<tr><td data-cim="Rendezés">' + s.cim + '</td><td data-cim="Eltelt idő (clock-ütés)" data-ertek="' +
-        s.ido + '">' + csoportos(s.ido) + '</td><td data-cim="µs-ban">' + csoportos(s.ido * tick) + '</td></tr>')
+        s.ido + '">' + csoportos(s.ido) + '</td><td data-cim="Ugyanez ms-ban">' + idoSzoveg((s.ido * tick) / 1000) + '</td></tr>')
       .join('');
     $('program-idok-hely').hidden = false;
   }
@@ -358,7 +358,8 @@
     $('l-menettabla').dataset.menet = a.menet;
     const mark = $('l-menettabla').querySelector('mark');
     const doboz = $('l-tablahely');
-    if (mark) doboz.scrollTop = Math.max(0, mark.offsetTop - doboz.clientHeight / 2);
+    if (mark)
+      doboz.scrollTop += mark.getBoundingClientRect().top - doboz.getBoundingClientRect().top - doboz.clientHeight / 2;
     $('l-vissza').disabled = $('l-elejere').disabled = lepes === 0;
     $('l-lepes').disabled = lepes >= osszes;
     $('l-lejatszas').disabled = osszes === 0;

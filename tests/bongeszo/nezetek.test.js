@@ -83,10 +83,11 @@ test('bars: one per value, marked by what the step does and what the sort knows,
   assert.deepEqual([...mentett.matchAll(/data-hely="(\w+)"/g)].map((m) => m[1]), ['1', '2', 'mentett']);
   assert.deepEqual([...mentett.matchAll(/class="hely[^"]*"[^>]*>([^<]+)</g)].map((m) => m[1]), ['1', '2', 'y']);
   assert.match(n.oszlopokHtml([5, 3], {}, null, { nev: 'seged', ertek: null }), /mentettnev[^>]*>seged</);
-  // Narrow bars: every 5th place written, the first, and those the step touches.
+  // Narrow bars: every 5th place written, the first, and those the step
+  // touches, whose near neighbours then give way (10 and 15 to 13).
   const sok = n.oszlopokHtml(Array(50).fill(1), { 12: 'hasonlit' }, null, null, 5);
   assert.deepEqual([...sok.matchAll(/class="hely">(\d+)</g)].map((m) => Number(m[1])),
-    [1, 5, 10, 13, 15, 20, 25, 30, 35, 40, 45, 50]);
+    [1, 5, 13, 20, 25, 30, 35, 40, 45, 50]);
 });
 
 test('refusals name the field and its range, in the page\'s own Hungarian', () => {
@@ -294,6 +295,12 @@ test('the growth chart: a line per sort, the two slopes, nothing for no data', (
   ]);
   assert.equal((svg.match(/<path class="meredek"/g) || []).length, 2);
   assert.match(svg, />N²</);
+  // Lines lying on each other keep both markers in sight: none covers another.
+  const egyutt = [];
+  for (const m of [250, 500, 1000]) for (const r of [1, 5]) egyutt.push({ rendezes: r, n: m, ertek: m * m });
+  const jelek = [...n.novekedesSvg(egyutt, 'idő', 800, 500).matchAll(/class="jel" x="([\d.]+)" y="([\d.]+)"/g)].map((m) => [+m[1], +m[2]]);
+  assert.equal(jelek.length, 6);
+  assert.ok(jelek.every(([x, y], i) => jelek.every(([u, v], j) => i === j || Math.abs(x - u) >= 12 || Math.abs(y - v) >= 13)));
   // The slopes are named inside the chart, left of where the legend starts.
   for (const m of svg.matchAll(/<text class="meredek" x="([\d.]+)"/g)) assert.ok(Number(m[1]) < 800 - 290);
   assert.equal(n.novekedesSvg([], 'idő', 800, 500).includes('<path'), false);
@@ -308,4 +315,27 @@ test('the growth chart: a line per sort, the two slopes, nothing for no data', (
   assert.equal(n.felso(-12), '⁻¹²');
   for (const [nev, v] of [['N^2', 'N²'], ['N^3', 'N³'], ['NlgN', 'N·lg N'], ['lgN', 'lg N'], ['1', '1'], ['?', '?']])
     assert.equal(n.osztalySzoveg(nev), v);
+});
+
+// WCAG 2 contrast of two #rrggbb colours.
+function kontraszt(a, b) {
+  const feny = (h) => {
+    const [r, g, bl] = [1, 3, 5].map((i) => parseInt(h.slice(i, i + 2), 16) / 255)
+      .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [x, y] = [feny(a), feny(b)].sort((p, q) => q - p);
+  return (x + 0.05) / (y + 0.05);
+}
+
+test('the page\'s colours keep WCAG AA contrast: 4.5 for text, 3 for bars, marks and borders', () => {
+  const html = fs.readFileSync(path.resolve(__dirname, '../../web/oldal.html'), 'utf8');
+  const szin = Object.fromEntries([...html.matchAll(/--(\w+): (#[0-9a-f]{6})/g)].map((m) => [m[1], m[2]]));
+  szin.feher = '#ffffff';
+  for (const [elo, hat, legalabb] of [
+    ['szoveg', 'hatter', 4.5], ['halvany', 'hatter', 4.5], ['feher', 'kiemel', 4.5], ['szoveg', 'jelolo', 4.5],
+    ['halvany', 'halvanyhatter', 4.5], ['kiemel', 'hatter', 4.5], ['mozog', 'hatter', 4.5], ['vegleges', 'hatter', 4.5],
+    ['oszlop', 'hatter', 3], ['hasonlit', 'hatter', 3], ['keret', 'hatter', 3], ['szoveg', 'honnan', 3],
+  ])
+    assert.ok(kontraszt(szin[elo], szin[hat]) >= legalabb, elo + ' a ' + hat + ' előtt: ' + kontraszt(szin[elo], szin[hat]).toFixed(2));
 });

@@ -351,6 +351,20 @@ try {
   allit(a.lepes === '2' && a.osszehasonlitas === '1' && a.mozgatas === '1' && a.hasonlit === 2,
     'két lépés után (mozgatás r[2] → y, összehasonlítás r[1] > y): ' + JSON.stringify(a));
   allit(a.menet === '1' && a.jelolt.startsWith('1. '), 'az első menet nincs kiemelve: ' + JSON.stringify(a));
+  // A move slides to its place (the first step here, r[2] -> y), unless
+  // the reader asks for less motion.
+  const csuszik = async (kevesebb) => {
+    await lap.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: kevesebb ? 'reduce' : 'no-preference' }]);
+    return lap.evaluate(() => {
+      document.getElementById('l-elejere').click();
+      document.getElementById('l-lepes').click();
+      return document.getAnimations().length;
+    });
+  };
+  const csuszas = [await csuszik(false), await csuszik(true)];
+  allit(csuszas[0] > 0 && csuszas[1] === 0, 'a mozgatás csúszása (kérés nélkül, kevesebb mozgást kérve): ' + csuszas);
+  await lap.emulateMediaFeatures([]);
+  await lap.click('#l-lepes');
   await lap.click('#l-lepes');
   await kep('lepesenkent');
   await lap.click('#l-vissza');
@@ -499,11 +513,16 @@ try {
   await lap.setViewport(MERETEK.projektor);
   await beir(Array.from({ length: 50 }, (_, i) => (i * 17) % 50 + 1).join());
   await lap.waitForFunction(() => document.getElementById('l-oszlopok').dataset.tomb.split(',').length === 50, { timeout: varas });
-  const atfed = await lap.evaluate(() => {
-    const r = [...document.querySelectorAll('#l-oszlopok .hely')].map((e) => e.getBoundingClientRect());
-    return { db: r.length, atfed: r.some((a, i) => i > 0 && a.left < r[i - 1].right), magas: r.length ? r[0].height : 0 };
-  });
-  allit(atfed.db >= 10 && !atfed.atfed && atfed.magas >= 12, '50 érték helyszámai: ' + JSON.stringify(atfed));
+  // At the start and in the middle of the sort, with a pair or a move marked and the saved value out.
+  for (const lepesek of [0, 300, 301, 302]) {
+    const atfed = await lap.evaluate((k) => {
+      document.getElementById('l-elejere').click();
+      for (let i = 0; i < k; i++) document.getElementById('l-lepes').click();
+      const r = [...document.querySelectorAll('#l-oszlopok .hely')].map((e) => e.getBoundingClientRect());
+      return { db: r.length, atfed: r.some((a, i) => i > 0 && a.left < r[i - 1].right), magas: r.length ? r[0].height : 0 };
+    }, lepesek);
+    allit(atfed.db >= 10 && !atfed.atfed && atfed.magas >= 12, '50 érték helyszámai ' + lepesek + ' lépés után: ' + JSON.stringify(atfed));
+  }
   await beir(kicsi);
   await lap.waitForFunction((k) => document.getElementById('l-oszlopok').dataset.tomb === k, { timeout: varas }, kicsi);
 
