@@ -4,10 +4,12 @@
 // (tests/bongeszo/nezetek.test.js) and the page only wires them up.
 //
 // Layout: names of the sorts and shapes; the program's screens; Hungarian
-// numbers; the comparison table; typed values and their bars; the
-// step-by-step player; the growth chart. What the measuring core gives (the
-// ranking, the steps and passes, the classes) comes in from it as it is;
-// these only put it into words and pictures.
+// numbers; the comparison table; typed values and fields, the bars and what
+// a sort knows; the code beside them; the step-by-step player; the
+// program's times; the machine and the CSV; the class; the growth chart.
+// What the measuring core gives (the ranking, the steps and passes, the
+// classes) comes in from it as it is; these only put it into words and
+// pictures.
 
 'use strict';
 
@@ -167,8 +169,8 @@ function egeszMezo(szoveg, mezo, also, felso) {
 // 'hasonlit', 'mozog' (written), 'honnan' (read from); `tudott` {vegleges,
 // rendezett} marks the positions the sort has settled or keeps sorted.
 // `mentett` {nev, ertek, jeloles} is the saved value at the right. Only
-// every `minden`-th place and value is written when the bars are narrow,
-// and always those the step touches.
+// every `minden`-th place and value is written when the bars are narrow
+// (and the first, unless the second is), and always those the step touches.
 function oszlopokHtml(ertekek, jeloles, tudott, mentett, minden = 1) {
   const n = ertekek.length;
   const mind = mentett && mentett.ertek !== null ? ertekek.concat([mentett.ertek]) : ertekek;
@@ -181,24 +183,25 @@ function oszlopokHtml(ertekek, jeloles, tudott, mentett, minden = 1) {
   const y = (v) => (100 * (felso - v)) / (felso - also);
   const f = (x) => x.toFixed(3).replace(/\.?0+$/, '');
   let ki = '';
-  const oszlop = (x, v, osztaly, alatta, irva, kulcs) => {
+  const oszlop = (x, v, osztaly, alatta, irva, kulcs, lejjebb) => {
     const teto = Math.min(y(v), y(0));
     const magas = Math.max(Math.abs(y(v) - y(0)), 0.6);
     ki += '<div class="' + osztaly + '" data-hely="' + kulcs + '" style="left:' + f(x) + '%;width:' + f(szel * 0.8) + '%">';
     ki += '<div class="rud" style="top:' + f(teto) + '%;height:' + f(magas) + '%">' +
       (irva ? '<span class="ertek">' + v + '</span>' : '') + '</div>';
-    ki += irva ? '<span class="hely">' + alatta + '</span></div>' : '</div>';
+    ki += irva ? '<span class="hely' + (lejjebb ? ' masodik' : '') + '">' + alatta + '</span></div>' : '</div>';
   };
   // A place the step touches is always written, and then its neighbours
   // closer than `minden` are not, so that no two run together.
   const jelolt = (i) => !!(jeloles && jeloles[i]);
-  const irva = (i) => jelolt(i) || (((i + 1) % minden === 0 || i === 0) &&
+  const irva = (i) => jelolt(i) || (((i + 1) % minden === 0 || (i === 0 && minden !== 2)) &&
     !Array.from({ length: 2 * minden - 1 }, (_, d) => i - minden + 1 + d).some((k) => k !== i && jelolt(k)));
   ertekek.forEach((v, i) => {
     const j = jeloles && jeloles[i];
     const osztaly = ['oszlop', j || '', tudott && tudott.vegleges[i] ? 'vegleges' : '',
       tudott && tudott.rendezett[i] ? 'rendezett' : ''].filter(Boolean).join(' ');
-    oszlop(i * szel + szel * 0.1, v, osztaly, i + 1, irva(i), i + 1);
+    // Two marked neighbours on narrow bars: the second's place one line lower.
+    oszlop(i * szel + szel * 0.1, v, osztaly, i + 1, irva(i), i + 1, minden > 1 && i > 0 && irva(i) && irva(i - 1));
   });
   if (mentett) {
     const x = (n + kihagy) * szel + szel * 0.1;

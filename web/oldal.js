@@ -1,11 +1,11 @@
 // The browser edition's page: starts the two workers from the modules
 // embedded in this same file (the program; the measuring core) and wires
-// the four views to them. What the views show is made by the pure functions
-// of nezetek.js; every figure comes from the modules; this file moves data
-// and events.
+// the five views to them. What the views show is made by the pure functions
+// of nezetek.js; every figure comes from the modules or from files the
+// reader loads; this file moves data and events.
 //
 // Layout: the workers and their jobs; the tabs; the program; the
-// comparison; step by step; growth; start.
+// comparison; step by step; growth; the class; keyboard; start.
 
 'use strict';
 
@@ -313,6 +313,7 @@
     const mentett = { nev: p.f.felretett, ertek: a.mentett, jeloles: a.mentettOsztaly };
     doboz.innerHTML = oszlopokHtml(a.tomb, a.kiemeles, tudottHelyek(p.index, n, p.lepesek, sajat), mentett, minden);
     doboz.dataset.tomb = a.tomb.join(',');
+    doboz.classList.toggle('suru', minden > 1);
     if (elore && sajat === k && a.utolso) csusztat(doboz, a.utolso, Math.min(350, 800 / Math.min(sebesseg(), 40)));
     const osszes = p.lepesek.length;
     $(e + '-leiras').textContent = a.utolso

@@ -88,6 +88,9 @@ test('bars: one per value, marked by what the step does and what the sort knows,
   const sok = n.oszlopokHtml(Array(50).fill(1), { 12: 'hasonlit' }, null, null, 5);
   assert.deepEqual([...sok.matchAll(/class="hely">(\d+)</g)].map((m) => Number(m[1])),
     [1, 5, 13, 20, 25, 30, 35, 40, 45, 50]);
+  // Two marked neighbours: the second's place goes a line lower.
+  assert.deepEqual([...n.oszlopokHtml(Array(50).fill(1), { 12: 'hasonlit', 13: 'hasonlit' }, null, null, 2)
+    .matchAll(/class="hely masodik">(\d+)</g)].map((m) => m[1]), ['14']);
 });
 
 test('refusals name the field and its range, in the page\'s own Hungarian', () => {

@@ -372,7 +372,9 @@ try {
   allit(a.lepes === '2' && a.osszehasonlitas === '1', 'egy lépés vissza: ' + JSON.stringify(a));
   await lap.$eval('#l-sebesseg', (e) => {
     e.value = e.max;
+    e.dispatchEvent(new Event('input'));
   });
+  allit((await szoveg('l-sebesseg-szoveg')) === 'azonnal a végére', 'a leggyorsabb sebesség: ' + (await szoveg('l-sebesseg-szoveg')));
   await lap.click('#l-lejatszas');
   await lap.waitForFunction(() => document.getElementById('l-lepes').disabled, { timeout: varas });
   a = await allas();
@@ -519,7 +521,8 @@ try {
       document.getElementById('l-elejere').click();
       for (let i = 0; i < k; i++) document.getElementById('l-lepes').click();
       const r = [...document.querySelectorAll('#l-oszlopok .hely')].map((e) => e.getBoundingClientRect());
-      return { db: r.length, atfed: r.some((a, i) => i > 0 && a.left < r[i - 1].right), magas: r.length ? r[0].height : 0 };
+      const fedi = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      return { db: r.length, atfed: r.some((a, i) => r.some((b, j) => i < j && fedi(a, b))), magas: r.length ? r[0].height : 0 };
     }, lepesek);
     allit(atfed.db >= 10 && !atfed.atfed && atfed.magas >= 12, '50 érték helyszámai ' + lepesek + ' lépés után: ' + JSON.stringify(atfed));
   }
