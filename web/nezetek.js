@@ -655,13 +655,14 @@ function novekedesSvg(pontok, tengelycim, szeles, magas, osztalyok) {
     if (sajat.length === 0) return;
     const d = sajat.map((p, j) => (j ? 'L' : 'M') + f(x(p.n)) + ' ' + f(y(p.ertek))).join('');
     ki += '<g class="sor' + i + '"><path d="' + d + '" stroke-dasharray="' + VONALAK[i] + '"/>';
-    // A marker that would cover another sort's goes under it, so that lines
-    // lying on each other still show both their markers.
+    // A marker that would stand on another sort's (lines lying on each
+    // other) goes beside it, at the same height, so that both show.
     for (const p of sajat) {
-      let jy = y(p.ertek) + 5;
-      while (jelhelyek.some(([hx, hy]) => Math.abs(hx - x(p.n)) < 12 && Math.abs(hy - jy) < 13)) jy += 14;
-      jelhelyek.push([x(p.n), jy]);
-      ki += '<text class="jel" x="' + f(x(p.n)) + '" y="' + f(jy) + '" text-anchor="middle">' + JELEK[i] + '</text>';
+      let jx = x(p.n);
+      const jy = y(p.ertek) + 5;
+      while (jelhelyek.some(([hx, hy]) => Math.abs(hx - jx) < 6 && Math.abs(hy - jy) < 6)) jx += 12;
+      jelhelyek.push([jx, jy]);
+      ki += '<text class="jel" x="' + f(jx) + '" y="' + f(jy) + '" text-anchor="middle">' + JELEK[i] + '</text>';
     }
     const lx = alul ? 10 : szeles - jobb + 24;
     const ly = (alul ? magas + 10 : fent + 10) + i * 22;

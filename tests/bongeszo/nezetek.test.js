@@ -303,7 +303,9 @@ test('the growth chart: a line per sort, the two slopes, nothing for no data', (
   for (const m of [250, 500, 1000]) for (const r of [1, 5]) egyutt.push({ rendezes: r, n: m, ertek: m * m });
   const jelek = [...n.novekedesSvg(egyutt, 'idő', 800, 500).matchAll(/class="jel" x="([\d.]+)" y="([\d.]+)"/g)].map((m) => [+m[1], +m[2]]);
   assert.equal(jelek.length, 6);
-  assert.ok(jelek.every(([x, y], i) => jelek.every(([u, v], j) => i === j || Math.abs(x - u) >= 12 || Math.abs(y - v) >= 13)));
+  assert.ok(jelek.every(([x, y], i) => jelek.every(([u, v], j) => i === j || Math.abs(x - u) >= 12 || Math.abs(y - v) >= 6)));
+  // Each at its point's height; only beside it.
+  assert.deepEqual(jelek.slice(3).map(([x, y]) => [x - 12, y]), jelek.slice(0, 3));
   // The slopes are named inside the chart, left of where the legend starts.
   for (const m of svg.matchAll(/<text class="meredek" x="([\d.]+)"/g)) assert.ok(Number(m[1]) < 800 - 290);
   assert.equal(n.novekedesSvg([], 'idő', 800, 500).includes('<path'), false);
