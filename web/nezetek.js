@@ -612,7 +612,7 @@ const JELEK = ['○', '□', '△', '◇', '▽', '×'];
 function novekedesSvg(pontok, tengelycim, szeles, magas, osztalyok) {
   const jo = pontok.filter((p) => p.ertek > 0);
   const alul = szeles < 640;
-  const bal = 78, jobb = alul ? 34 : 290, fent = 16, lent = 50;
+  const bal = 78, jobb = alul ? 48 : 330, fent = 16, lent = 50;
   const jelmagas = alul ? RENDEZESEK.length * 22 + 12 : 0;
   let ki = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ' + szeles + ' ' + (magas + jelmagas) + '" role="img">';
   if (jo.length === 0) return ki + '</svg>';
@@ -645,8 +645,9 @@ function novekedesSvg(pontok, tengelycim, szeles, magas, osztalyok) {
     const nk = Math.sqrt(nmin * nmax);
     const e = (n) => 10 ** (kozep + m * (lg(n) - lg(nk)));
     ki += '<path class="meredek" d="M' + f(x(nmin)) + ' ' + f(y(e(nmin))) + 'L' + f(x(nmax)) + ' ' + f(y(e(nmax))) + '"/>';
-    // Named inside the chart, at its left end, where no legend stands.
-    ki += '<text class="meredek" x="' + f(x(nmin) + 6) + '" y="' + f(y(e(nmin)) - 8) + '">' + nev + '</text>';
+    // Named past the data's right end, in a gap of its own before the
+    // legend, where neither a marker nor a legend entry stands.
+    ki += '<text class="meredek" x="' + f(x(nmax) + 24) + '" y="' + f(y(e(nmax)) + 5) + '">' + nev + '</text>';
   });
   // One line and marker per sort, and the legend.
   const jelhelyek = [];
@@ -664,7 +665,7 @@ function novekedesSvg(pontok, tengelycim, szeles, magas, osztalyok) {
       jelhelyek.push([jx, jy]);
       ki += '<text class="jel" x="' + f(jx) + '" y="' + f(jy) + '" text-anchor="middle">' + JELEK[i] + '</text>';
     }
-    const lx = alul ? 10 : szeles - jobb + 24;
+    const lx = alul ? 10 : szeles - jobb + 62;
     const ly = (alul ? magas + 10 : fent + 10) + i * 22;
     ki += '<path d="M' + lx + ' ' + ly + 'h24" stroke-dasharray="' + VONALAK[i] + '"/>';
     const o = osztalyok && osztalyok[i] ? ' (' + osztalySzoveg(osztalyok[i]) + ')' : '';

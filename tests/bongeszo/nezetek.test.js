@@ -306,8 +306,11 @@ test('the growth chart: a line per sort, the two slopes, nothing for no data', (
   assert.ok(jelek.every(([x, y], i) => jelek.every(([u, v], j) => i === j || Math.abs(x - u) >= 12 || Math.abs(y - v) >= 6)));
   // Each at its point's height; only beside it.
   assert.deepEqual(jelek.slice(3).map(([x, y]) => [x - 12, y]), jelek.slice(0, 3));
-  // The slopes are named inside the chart, left of where the legend starts.
-  for (const m of svg.matchAll(/<text class="meredek" x="([\d.]+)"/g)) assert.ok(Number(m[1]) < 800 - 290);
+  // The slopes are named past the data, right of the last markers and left of the legend.
+  const legend = Math.min(...[...svg.matchAll(/<path d="M([\d.]+) [\d.]+h24"/g)].map((m) => Number(m[1])));
+  const utolsoJel = Math.max(...[...svg.matchAll(/class="jel" x="([\d.]+)"/g)].map((m) => Number(m[1])));
+  for (const m of svg.matchAll(/<text class="meredek" x="([\d.]+)"/g))
+    assert.ok(Number(m[1]) > utolsoJel + 6 && Number(m[1]) + 24 < legend, m[1] + ' ' + utolsoJel + ' ' + legend);
   assert.equal(n.novekedesSvg([], 'idő', 800, 500).includes('<path'), false);
   // Beside the chart on a wide one, under it on a narrow one, whose sizes
   // leave out what would run together.
