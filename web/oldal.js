@@ -409,6 +409,12 @@
     $('l2-panel').hidden = !panelek[1];
     $('l-hely').classList.toggle('ketto', !!panelek[1]);
     $('l-tablahely').hidden = !!panelek[1];
+    $('l-megjegyzes').textContent = (panelek[1]
+      ? 'A lépések ugyanazok, amelyeket a konzolos lepesek eszköz ír ezekre a számokra (lepesek ' + lepesadat.parancs +
+        '); a menettáblázatot egy rendezésnél mutatja a lap (Mellette: nincs).'
+      : 'A menettáblázat és a lépések ugyanazok, amelyeket a konzolos lepesek eszköz ír ezekre a számokra (lepesek ' +
+        lepesadat.parancs + '): a tömb minden menet után, [szögletes zárójelben] a menetben mozgatott helyek.') +
+      ' Egy csere 3 mozgatás. A kód a program saját forrása (src/main.cpp), a sorszámok az ottaniak.';
     lepes = 0;
     lepesRajzol();
   }
@@ -454,10 +460,6 @@
             )
             .join('');
           letoltes('l-csv', v.csv, 'text/csv');
-          $('l-megjegyzes').textContent = 'A menettáblázat és a lépések ugyanazok, amelyeket a konzolos lepesek ' +
-            'eszköz ír ezekre a számokra (lepesek ' + b.parancs + '): a tömb minden menet után, [szögletes ' +
-            'zárójelben] a menetben mozgatott helyek. Egy csere 3 mozgatás. A kód a program saját forrása ' +
-            '(src/main.cpp), a sorszámok az ottaniak.';
           futasValaszt();
         });
       })
