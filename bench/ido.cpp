@@ -1,87 +1,26 @@
-// The stopwatch method (ido.h). This is the one place where the program's
-// plain routines are compiled into the tools: every time any tool shows
-// comes from here.
+// The stopwatch method (ido.h): the program's plain routines (program.h)
+// timed one way for every tool.
 //
-// Layout: the clock; the routines; one sample; the calibration; the
-// rounds, with the progress shown meanwhile; the clock's step.
+// Layout: one sample; the calibration; the rounds, with the progress shown
+// meanwhile; the clock's step.
 #include "ido.h"
 
 #include "csend.h"
-#include "kiiras.h"
+#include "haladas.h"
+#include "oralepes.h"
+#include "program.h"
 #include "rendszer.h"
 #include "rutinok.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <iostream>
 #include <random>
 #include <string>
-#ifndef _WIN32
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-#endif
 
-// --------------------------------------------------------- the clock ----
-//
-// The routines time themselves with the C library's clock(). Glibc's counts
-// the process's processor time in microseconds. Msvcrt's counts the time
-// passed in milliseconds, longer than a sort of a few hundred elements
-// takes, so on Windows the routines built here read the finest clock the
-// system has instead, its performance counter (rendszer.h); MinGW's
-// std::chrono::steady_clock is no finer, as it reads the system time. The
-// routines live in a namespace of their own, where `clock` and `clock_t`
-// declared first come before the C library's; the program itself keeps
-// clock().
-namespace program {
-#ifdef _WIN32
-using clock_t = long long;
-clock_t clock() { return pontosora(); }
-const double tickus = 1e6 / static_cast<double>(pontosorafrekvencia()); // microseconds per tick
-const Ora oraneve = {"QueryPerformanceCounter", false, 0};
-#else
-const double tickus = 1e6 / CLOCKS_PER_SEC;
-const Ora oraneve = {"clock()", true, 0};
-#endif
-} // namespace program
-
-// ------------------------------------------------------ the routines ----
-//
-// Everything the program includes is included above, outside the
-// namespace, so that its own includes find their headers done.
-
-namespace program {
-#define RENDEZESEK_BEAGYAZVA
-#include "../src/main.cpp"
-} // namespace program
-
-using program::elemszam;
-using program::elteltido;
-using program::oraall;
-using program::oraindul;
-using program::tickus;
 using orajel = decltype(program::elteltido); // a reading, or a span, of the routines' clock
-
-static_assert(program::maxn - 1 == legtobbelem, "rutinok.h must say how many elements the program holds");
-
-// Where the routines sit in memory changes how fast their loops run (how
-// their jumps fall on the processor's fetch and decode boundaries), and every
-// tool links this same object at another offset: meres and osszevetes timed
-// bubble sort at n = 250 10 % apart, its code at 48 and at 16 modulo 64. One
-// function aligned to a page gives this object's code that alignment, so the
-// linker starts it on a page and every routine lies at the same offset within
-// a page in every tool; one byte does the same for the arrays r and s.
-#ifdef __GNUC__
-__attribute__((aligned(4096), used)) void lapeleje() {}
-__attribute__((aligned(4096), used)) static char adatlapeleje;
-#endif
 
 namespace {
 
@@ -92,8 +31,8 @@ void (*const feltoltesek[alakszam])() = {RENDEZESEK_FELTOLTESEK(SAJAT)};
 
 // A span that holds nothing, framed as a sort is.
 void semmi() {
-    oraindul();
-    oraall();
+    program::oraindul();
+    program::oraall();
 }
 
 const int csoportok = 8;           // calls judged against their own group: k mod 8
@@ -122,33 +61,14 @@ const long leghosszabb = 1L << 20; // calls in one sample at most, so memory sta
 // they start. An interrupt that falls into a span adds tens of ticks to it:
 // a call whose sort span lies well above the usual one of its group (the
 // calls k mod 8, the same data sets), or whose empty span lies well above
-// the usual empty one, is left out with its pair.
-//
-// A clock may step by more than one tick: a browser's clock() counts
-// microseconds but steps by 100 or 1000 of them. "Well above" is then five
-// of its steps, not five ticks, or every span that reads one step more than
-// the usual would be left out, and short sorts would come out too fast.
+// the usual empty one, is left out with its pair (szurt and hivasatlag in
+// statisztika.h).
 std::minstd_rand keslelteto(1); // the length of the pause before each call's spans
 
-// The smallest step the routines' stopwatch takes, in ticks, seen over a
-// few steps once.
-orajel oralepes() {
-    static orajel lepes = 0;
-    if (lepes == 0)
-        for (int i = 0; i < 5; i++) {
-            oraindul();
-            do
-                oraall();
-            while (elteltido == 0);
-            if (lepes == 0 || elteltido < lepes)
-                lepes = elteltido;
-        }
+// The least step of the routines' clock, in ticks, measured once.
+double oralepes() {
+    static const double lepes = static_cast<double>(legkisebblepes(program::orajelzes, 10));
     return lepes;
-}
-
-double hatar(std::vector<orajel> v) {
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return static_cast<double>(v[v.size() / 2]) * 1.05 + 5 * static_cast<double>(oralepes());
 }
 
 Minta minta(Pont &p) {
@@ -156,51 +76,24 @@ Minta minta(Pont &p) {
     void (*const rendezes)() = p.rutin ? p.rutin : p.rendezes == ures ? semmi : rendezesek[p.rendezes];
     void (*const feltoltes)() = feltoltesek[p.alak];
     const unsigned long keszletek = static_cast<unsigned long>(p.adatsorok ? p.adatsorok : adatsorok(p.n));
-    elemszam = p.n;
-    std::vector<orajel> idok(static_cast<size_t>(p.hivas)), uresek(idok.size());
+    program::elemszam = p.n;
+    std::vector<double> idok(static_cast<size_t>(p.hivas)), uresek(idok.size());
     for (size_t k = 0; k < idok.size(); k++) {
         srand(p.mag + static_cast<unsigned>(p.kovetkezo++ % keszletek));
         feltoltes();
         for (volatile unsigned i = keslelteto() % 1024; i > 0;)
             i = i - 1;
-        oraindul();
-        oraall();
-        oraindul();
-        oraall();
-        uresek[k] = elteltido;
+        program::oraindul();
+        program::oraall();
+        program::oraindul();
+        program::oraall();
+        uresek[k] = static_cast<double>(program::elteltido);
         rendezes();
-        idok[k] = elteltido;
+        idok[k] = static_cast<double>(program::elteltido);
     }
-
-    const double ureshatar = hatar(uresek);
-    double idohatar[csoportok];
-    for (size_t g = 0; g < csoportok; g++) {
-        std::vector<orajel> sajat;
-        for (size_t k = g; k < idok.size(); k += csoportok)
-            sajat.push_back(idok[k]);
-        idohatar[g] = hatar(sajat);
-    }
-    // The net time per call, and its standard error from the scatter of the
-    // calls within their groups (a group's data sets differ from another's).
-    double db[csoportok] = {}, osszeg[csoportok] = {}, negyzet[csoportok] = {};
-    for (size_t k = 0; k < idok.size(); k++)
-        if (idok[k] <= idohatar[k % csoportok] && uresek[k] <= ureshatar) {
-            double d = static_cast<double>(idok[k] - uresek[k]);
-            db[k % csoportok]++, osszeg[k % csoportok] += d, negyzet[k % csoportok] += d * d;
-        }
-    double n = 0, s = 0, belso = 0, csoport = 0;
-    for (int g = 0; g < csoportok; g++)
-        if (db[g] > 0) {
-            n += db[g], s += osszeg[g], csoport++;
-            belso += negyzet[g] - osszeg[g] * osszeg[g] / db[g];
-        }
-    // Two spans, each rounded to the clock's step: at least this much error
-    // however alike the calls are.
-    double hiba = std::sqrt(2.0 / 12 / n) * static_cast<double>(oralepes());
-    if (n > csoport)
-        hiba = std::max(hiba, std::sqrt(std::max(belso, 0.0) / (n - csoport) / n));
+    const Minta m = hivasatlag(idok, uresek, szurt(idok, uresek, csoportok, oralepes()), csoportok, oralepes());
     p.falido = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
-    return {s / n * tickus, hiba * tickus};
+    return {m.us * program::tickus, m.hiba_us * program::tickus};
 }
 
 // ------------------------------------------------------ calibration ----
@@ -212,11 +105,11 @@ Minta minta(Pont &p) {
 // the statistics then call it below resolution. The sample that shows it is
 // enough is the point's first.
 void kalibral(Pont &p, const Modszer &m) {
-    const double cel = m.mintaido_ms * 1000 / tickus, falhatar = m.mintaido_ms / 1000 * 10;
+    const double cel = m.mintaido_ms * 1000 / program::tickus, falhatar = m.mintaido_ms / 1000 * 10;
     p.hivas = csoportok;
     for (;;) {
         Minta x = minta(p);
-        double t = x.us / tickus * static_cast<double>(p.hivas);
+        double t = x.us / program::tickus * static_cast<double>(p.hivas);
         if (t >= cel || p.falido >= falhatar || p.hivas >= leghosszabb) {
             p.mintak.push_back(x);
             return;
@@ -229,58 +122,6 @@ void kalibral(Pont &p, const Modszer &m) {
 }
 
 // ------------------------------------------------------- the rounds ----
-
-bool terminalon = false;                        // progress is shown only to a person watching
-void (*tovabbit)(long, long, double) = nullptr; // and passed on to the front end that asked for it
-
-std::string perc(double mp) {
-    char b[32];
-    long s = std::lround(mp);
-    std::snprintf(b, sizeof b, "%ld:%02ld", s / 60, s % 60);
-    return b;
-}
-
-// Before its samples show whether it spreads, a point is expected to need
-// more with this chance: the share of the points known so far that did, or
-// a third before any is known.
-double kettozes(const std::vector<Pont> &pontok, int ismetles) {
-    long ismert = 0, szorodo = 0;
-    for (const Pont &p : pontok)
-        if (static_cast<int>(p.mintak.size()) >= std::min(3, ismetles)) {
-            ismert++;
-            szorodo += szorodik(p.mintak);
-        }
-    return ismert ? static_cast<double>(szorodo) / static_cast<double>(ismert) : 1.0 / 3;
-}
-
-// The time left: every sample still to come, at the wall time its point's
-// last sample took (a point not yet calibrated at the mean of those that
-// are, and its calibration at about one sample more); the extra samples of a
-// point that spreads counted in full, of a point not yet known to by the
-// chance above, while the extra rounds are still to come.
-double hatra(const std::vector<Pont> &pontok, int ismetles) {
-    double osszes = 0, db = 0;
-    for (const Pont &p : pontok)
-        if (!p.mintak.empty())
-            osszes += p.falido, db++;
-    const double atlag = db ? osszes / db : 0, esely = kettozes(pontok, ismetles);
-    double mp = 0;
-    for (const Pont &p : pontok) {
-        double w = p.mintak.empty() ? atlag : p.falido;
-        double hatralevo = std::max(0, ismetles - static_cast<int>(p.mintak.size())) + (p.mintak.empty() ? 1 : 0);
-        hatralevo += (p.mintak.size() >= 3 ? (szorodik(p.mintak) ? 1.0 : 0.0) : esely) * ismetles;
-        mp += w * hatralevo;
-    }
-    return mp;
-}
-
-void haladas(long kesz, long osszes, double mp) {
-    if (tovabbit)
-        tovabbit(kesz, osszes, mp);
-    if (terminalon)
-        hibakimenetre("\r  " + std::to_string(kesz) + " / " + std::to_string(osszes) + " minta, m\xC3\xA9g kb. " +
-                      perc(mp) + "   ");
-}
 
 } // namespace
 
@@ -299,8 +140,7 @@ int adatsorok(int n) {
 // bubble sort 62 and 52 µs; an hour later both cores gave 21 to 25 µs.
 int merd(std::vector<Pont> &pontok, const Modszer &m) {
     const int processzormag = egymagon();
-    terminalon = hibakimenetterminal();
-    tovabbit = m.haladas;
+    Haladas haladas(m.haladas);
     Csend csend;
     std::mt19937 keveres(1);
     std::vector<Pont *> sorrend;
@@ -308,7 +148,7 @@ int merd(std::vector<Pont> &pontok, const Modszer &m) {
         sorrend.push_back(&p);
 
     long kesz = 0, osszes = static_cast<long>(pontok.size()) * m.ismetles;
-    haladas(kesz, osszes, hatra(pontok, m.ismetles));
+    haladas.mutat(kesz, osszes, hatra(pontok, m.ismetles));
     for (int kor = 0; kor < m.ismetles; kor++) {
         std::shuffle(sorrend.begin(), sorrend.end(), keveres);
         for (Pont *p : sorrend) {
@@ -316,7 +156,7 @@ int merd(std::vector<Pont> &pontok, const Modszer &m) {
                 kalibral(*p, m);
             else
                 p->mintak.push_back(minta(*p));
-            haladas(++kesz, osszes, hatra(pontok, m.ismetles));
+            haladas.mutat(++kesz, osszes, hatra(pontok, m.ismetles));
         }
     }
     std::vector<Pont *> tovabb;
@@ -332,11 +172,9 @@ int merd(std::vector<Pont> &pontok, const Modszer &m) {
         for (Pont *p : tovabb) {
             mp -= p->falido;
             p->mintak.push_back(minta(*p));
-            haladas(++kesz, osszes, std::max(0.0, mp));
+            haladas.mutat(++kesz, osszes, std::max(0.0, mp));
         }
     }
-    if (terminalon)
-        hibakimenetre("\r" + std::string(60, ' ') + "\r");
     return processzormag;
 }
 
@@ -358,16 +196,16 @@ void uresmeres(std::vector<Pont> &uresek, const std::vector<Pont> &pontok, const
 // the least difference over a few tries is one tick of the clock, or the
 // time one reading takes when that is longer.
 Ora ora() {
-    Ora o = program::oraneve;
+    Ora o = {program::oranev, program::oraprocesszorido, 0};
     orajel legkisebb = 0;
     for (int i = 0; i < 10; i++) {
-        oraindul();
+        program::oraindul();
         do
-            oraall();
-        while (elteltido == 0);
-        if (legkisebb == 0 || elteltido < legkisebb)
-            legkisebb = elteltido;
+            program::oraall();
+        while (program::elteltido == 0);
+        if (legkisebb == 0 || program::elteltido < legkisebb)
+            legkisebb = program::elteltido;
     }
-    o.lepes_us = static_cast<double>(legkisebb) * tickus;
+    o.lepes_us = static_cast<double>(legkisebb) * program::tickus;
     return o;
 }

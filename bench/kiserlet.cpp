@@ -53,16 +53,16 @@ std::string megjegyzes() {
 // The data of seed `mag` at n elements in the given shape, made by the
 // program's own fill, silenced.
 void adat(int alak, int n, unsigned mag) {
-#define FELTOLTES(f) f,
+#define FELTOLTES(f) program::f,
     void (*const feltoltesek[alakszam])() = {RENDEZESEK_FELTOLTESEK(FELTOLTES)};
 #undef FELTOLTES
     Csend csend;
-    elemszam = n;
+    program::elemszam = n;
     srand(mag);
     feltoltesek[alak]();
 }
 
-std::vector<int> adatok() { return std::vector<int>(r + 1, r + 1 + elemszam); }
+std::vector<int> adatok() { return std::vector<int>(program::r + 1, program::r + 1 + program::elemszam); }
 
 double legnagyobb(const std::vector<Minta> &m) {
     double x = 0;
@@ -123,7 +123,7 @@ int main(int argc, char **argv) {
             Csend csend; // a program's routine shows its screen and waits
             egyszer->rutin();
         }
-        ki.ir(ertekesen(static_cast<double>(elteltido) * 1e6 / CLOCKS_PER_SEC, 5, '.') + "\n");
+        ki.ir(ertekesen(static_cast<double>(program::elteltido) * 1e6 / CLOCKS_PER_SEC, 5, '.') + "\n");
         return ki.lezar(eszkoz) ? 0 : kiirasihiba;
     }
     Kimenet csvki;

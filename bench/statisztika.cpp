@@ -14,6 +14,54 @@ double kvantilis(std::vector<double> v, double q) {
 
 double median(const std::vector<double> &v) { return kvantilis(v, 0.5); }
 
+// ---------------------------------------------------- one sample's calls ----
+
+double rangertek(std::vector<double> v, double q) {
+    const size_t k = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())));
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(k), v.end());
+    return v[k];
+}
+
+double kiugrashatar(const std::vector<double> &spanok, double lepes) { return rangertek(spanok, 0.5) * 1.05 + 5 * lepes; }
+
+std::vector<bool> szurt(const std::vector<double> &idok, const std::vector<double> &uresek, int csoportok,
+                        double lepes) {
+    const size_t g = static_cast<size_t>(csoportok);
+    const double ureshatar = kiugrashatar(uresek, lepes);
+    std::vector<double> idohatar(g);
+    for (size_t c = 0; c < g && c < idok.size(); c++) {
+        std::vector<double> sajat;
+        for (size_t k = c; k < idok.size(); k += g)
+            sajat.push_back(idok[k]);
+        idohatar[c] = kiugrashatar(sajat, lepes);
+    }
+    std::vector<bool> szamit(idok.size());
+    for (size_t k = 0; k < idok.size(); k++)
+        szamit[k] = idok[k] <= idohatar[k % g] && uresek[k] <= ureshatar;
+    return szamit;
+}
+
+Minta hivasatlag(const std::vector<double> &idok, const std::vector<double> &uresek, const std::vector<bool> &szamit,
+                 int csoportok, double lepes) {
+    const size_t g = static_cast<size_t>(csoportok);
+    std::vector<double> db(g), osszeg(g), negyzet(g);
+    for (size_t k = 0; k < idok.size(); k++)
+        if (szamit[k]) {
+            double d = idok[k] - uresek[k];
+            db[k % g]++, osszeg[k % g] += d, negyzet[k % g] += d * d;
+        }
+    double n = 0, s = 0, belso = 0, csoport = 0;
+    for (size_t c = 0; c < g; c++)
+        if (db[c] > 0) {
+            n += db[c], s += osszeg[c], csoport++;
+            belso += negyzet[c] - osszeg[c] * osszeg[c] / db[c];
+        }
+    double hiba = std::sqrt(2.0 / 12 / n) * lepes;
+    if (n > csoport)
+        hiba = std::max(hiba, std::sqrt(std::max(belso, 0.0) / (n - csoport) / n));
+    return {s / n, hiba};
+}
+
 namespace {
 
 std::vector<double> idok(const std::vector<Minta> &mintak) {

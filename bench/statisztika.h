@@ -1,5 +1,5 @@
-// What the samples of a measurement come to, as pure functions: a point's
-// figure, median and resolution, whether two points are told apart, the
+// What the samples of a measurement come to, as pure functions: what the
+// calls of one sample come to; a point's figure, median and resolution, whether two points are told apart, the
 // ranking with ties, and the complexity class a series of sizes fits. No
 // clock here: the samples come from ido.h, and tests give fixed ones.
 #pragma once
@@ -17,6 +17,37 @@ struct Minta {
 // The q-quantile of v (not empty), interpolated linearly between ranks.
 double kvantilis(std::vector<double> v, double q);
 double median(const std::vector<double> &v);
+
+// ---------------------------------------------------- one sample's calls ----
+//
+// A sample's calls each give two spans in ticks of the routines' clock: the
+// sort's and an empty one's taken just before it. Call k sorts the data sets
+// of group k mod csoportok, so a group's calls are alike and another group's
+// may differ. An interrupt that falls into a span adds tens of ticks to it.
+
+// The value of rank floor(q * size) among v (not empty) in ascending order:
+// a percentile that is one of the values, as for spans read in whole ticks.
+double rangertek(std::vector<double> v, double q);
+
+// How long a span may be and still count: 5 % above the middle one
+// (rangertek 0.5) and five steps of the clock more. A clock may step by more
+// than one tick (a browser's clock() counts microseconds but steps by 100 or
+// 1000 of them); with a margin of ticks every span that read one step more
+// than the usual would be left out, and short sorts would come out too fast.
+double kiugrashatar(const std::vector<double> &spanok, double lepes);
+
+// Which calls count: those whose sort span lies within the outlier limit of
+// its own group's sort spans and whose empty span within that of all empty
+// spans. A call left out goes with its pair.
+std::vector<bool> szurt(const std::vector<double> &idok, const std::vector<double> &uresek, int csoportok,
+                        double lepes);
+
+// The net time per call over the calls that count (sort span less empty
+// span), and its standard error from the scatter of the calls within their
+// groups; never less than two spans each rounded to the clock's step give,
+// however alike the calls. In ticks; NaN times when no call counts.
+Minta hivasatlag(const std::vector<double> &idok, const std::vector<double> &uresek, const std::vector<bool> &szamit,
+                 int csoportok, double lepes);
 
 // What the samples of one point come to.
 struct Eredmeny {

@@ -1,107 +1,28 @@
-// The program's routines compiled with an element type that counts every
-// comparison and every move made on it, and tells a Figyelo of each, in a
-// namespace of their own, so that a tool may link them beside the program's
-// plain routines that it times. Everything the program includes is included
-// first, outside the namespace, so that its includes inside it find their
-// headers done.
+// Counting what the program's sorts do: the program's routines built with an
+// element type that counts (szamlalo.h, szamlalo.cpp) report every
+// comparison and every move here, which counts them and tells a Figyelo of
+// each; a tool may link them beside the program's plain routines that it
+// times.
 //
-// Layout: the element type; the program's code built with it; the tables of
-// its routines; szamlal, which runs one of them silenced.
+// Layout: what is counted; the tables of the routines; szamlal, which runs
+// one of them silenced.
 #include "szamlalas.h"
 
 #include "csend.h"
+#include "szamlalo.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <iostream>
 #include <stdexcept>
 #include <string>
-#ifndef _WIN32
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-#endif
 
-// ------------------------------------------------------ the element ----
+// ---------------------------------------------------- what is counted ----
 
 namespace szamlalo {
 
-class Elem;
-bool szamol = false;         // true from the sort's start to its screen: only then is anything counted
-long long osszehasonlitasok; // element comparisons since the count began
-long long mozgatasok;        // element moves since the count began
-Figyelo *figyelo = nullptr;  // told of each operation counted, when set
-
-// Defined after the program's arrays, whose addresses tell the places:
-// an operand that is no Elem, or an Elem outside r[1..n], is the saved value.
-void osszehasonlitva(const Elem *a, int ertek_a, const char *jel, const Elem *b, int ertek_b, bool eredmeny);
-void mozgatva(const Elem *honnan, const Elem *hova, int ertek);
-
-// An int that counts. Assigning an element value into an array slot and
-// reading one into a plain int local are moves; a relational operator
-// between two element values, or an element and such a local, is a
-// comparison. A value made from a plain int (a fill's draw) is neither.
-// Every other use of an element as an int, such as arithmetic on it, also
-// reads it and counts as a move: no sort does any, but a sort that did would
-// show it in its counts.
-class Elem {
-  public:
-    Elem() = default;
-    Elem(int v) : v(v) {}
-    Elem(const Elem &) = default;
-    Elem &operator=(const Elem &masik) {
-        mozgatva(&masik, this, masik.v);
-        v = masik.v;
-        return *this;
-    }
-    operator int() const {
-        mozgatva(this, nullptr, v);
-        return v;
-    }
-
-#define OSSZEHASONLITAS(op)                                                                                            \
-    friend bool operator op(const Elem &a, const Elem &b) {                                                            \
-        bool e = a.v op b.v;                                                                                           \
-        osszehasonlitva(&a, a.v, #op, &b, b.v, e);                                                                     \
-        return e;                                                                                                      \
-    }                                                                                                                  \
-    friend bool operator op(const Elem &a, int b) {                                                                    \
-        bool e = a.v op b;                                                                                             \
-        osszehasonlitva(&a, a.v, #op, nullptr, b, e);                                                                  \
-        return e;                                                                                                      \
-    }                                                                                                                  \
-    friend bool operator op(int a, const Elem &b) {                                                                    \
-        bool e = a op b.v;                                                                                             \
-        osszehasonlitva(nullptr, a, #op, &b, b.v, e);                                                                  \
-        return e;                                                                                                      \
-    }
-    OSSZEHASONLITAS(<)
-    OSSZEHASONLITAS(>)
-    OSSZEHASONLITAS(<=)
-    OSSZEHASONLITAS(>=)
-    OSSZEHASONLITAS(==)
-    OSSZEHASONLITAS(!=)
-#undef OSSZEHASONLITAS
-
-    // The value itself, neither a move nor a comparison: for reading the
-    // data out after a fill.
-    int ertek() const { return v; }
-
-  private:
-    int v;
-};
-
-} // namespace szamlalo
-
-// ---------------------------------------- the program, built to count ----
-
-#define RENDEZESEK_BEAGYAZVA
-#define RENDEZESEK_ELEM Elem
-namespace szamlalo {
-#include "../src/main.cpp"
+bool szamol = false;
+long long osszehasonlitasok;
+long long mozgatasok;
+Figyelo *figyelo = nullptr;
 
 int hely(const Elem *e) { return e && e >= &r[1] && e <= &r[elemszam] ? static_cast<int>(e - r) : felretett; }
 
@@ -157,7 +78,7 @@ Muveletek futtat(void (*fv)(), bool szamolva, Figyelo *figyelo) {
 }
 
 void ellenoriz(int rendezes, int n) {
-    if (rendezes < 0 || rendezes >= rendezesszam || n < 0 || n >= szamlalo::maxn)
+    if (rendezes < 0 || rendezes >= rendezesszam || n < 0 || n > legtobbelem)
         throw std::out_of_range("no such sort, or more elements than the program holds");
 }
 

@@ -27,35 +27,35 @@
 // r[i] stays in a local through the inner loop and goes back at its end: no
 // comparison waits for a value to come back from memory.
 void egyszerucseres_b() {
-    oraindul();
-    int n = elemszam;
+    program::oraindul();
+    int n = program::elemszam;
     for (int i = 1; i <= n - 1; i++) {
-        int ri = r[i];
+        int ri = program::r[i];
         for (int j = i + 1; j <= n; j++)
-            if (ri > r[j]) {
+            if (ri > program::r[j]) {
                 int seged = ri;
-                ri = r[j];
-                r[j] = seged;
+                ri = program::r[j];
+                program::r[j] = seged;
             }
-        r[i] = ri;
+        program::r[i] = ri;
     }
-    oraall();
+    program::oraall();
 }
 
 // Every step writes the smaller value to r[i] and the larger to r[j],
 // exchanged or not: a choice of values (conditional moves), no branch to
 // predict. r[i] still goes through memory at every step.
 void egyszerucseres_c() {
-    oraindul();
-    int n = elemszam;
+    program::oraindul();
+    int n = program::elemszam;
     for (int i = 1; i <= n - 1; i++)
         for (int j = i + 1; j <= n; j++) {
-            int a = r[i], b = r[j];
+            int a = program::r[i], b = program::r[j];
             bool csere = a > b;
-            r[i] = csere ? b : a;
-            r[j] = csere ? a : b;
+            program::r[i] = csere ? b : a;
+            program::r[j] = csere ? a : b;
         }
-    oraall();
+    program::oraall();
 }
 
 // ---------------------------------------------------- bubble sort ----
@@ -67,35 +67,35 @@ void egyszerucseres_c() {
 // The value carried along the pass (the larger of the last pair) stays in a
 // local: r[j + 1] is still written, but never read back.
 void buborek_b() {
-    oraindul();
-    int n = elemszam;
+    program::oraindul();
+    int n = program::elemszam;
     for (int i = n; i >= 2; i--) {
-        int vitt = r[1];
+        int vitt = program::r[1];
         for (int j = 1; j <= i - 1; j++) {
-            int kov = r[j + 1];
+            int kov = program::r[j + 1];
             if (vitt > kov) {
-                r[j] = kov;
-                r[j + 1] = vitt;
+                program::r[j] = kov;
+                program::r[j + 1] = vitt;
             } else
                 vitt = kov;
         }
     }
-    oraall();
+    program::oraall();
 }
 
 // Every step writes the smaller value to r[j] and the larger to r[j + 1]:
 // conditional moves, no branch to predict.
 void buborek_c() {
-    oraindul();
-    int n = elemszam;
+    program::oraindul();
+    int n = program::elemszam;
     for (int i = n; i >= 2; i--)
         for (int j = 1; j <= i - 1; j++) {
-            int a = r[j], b = r[j + 1];
+            int a = program::r[j], b = program::r[j + 1];
             bool csere = a > b;
-            r[j] = csere ? b : a;
-            r[j + 1] = csere ? a : b;
+            program::r[j] = csere ? b : a;
+            program::r[j + 1] = csere ? a : b;
         }
-    oraall();
+    program::oraall();
 }
 
 // ---------------------------------------------------------- replays ----
@@ -110,20 +110,20 @@ void buborek_c() {
 Kimenetek lejatszando; // what the next replay branches on; external, so clock() may touch it
 
 void lejatszik() {
-    oraindul();
+    program::oraindul();
     const unsigned char *k = lejatszando.kimenet.data();
     for (const Menet &m : lejatszando.menetek)
         for (const unsigned char *p = k + m.eleje, *v = p + m.hossz; p != v; p++)
             if (*p)
                 __asm__ __volatile__("nop");
-    oraall();
+    program::oraall();
 }
 
 namespace {
 
 enum { egyszerucseres_sorszam = 0, buborek_sorszam = 2 }; // their places in rutinok.h
 
-std::vector<int> adatok() { return std::vector<int>(r + 1, r + 1 + elemszam); }
+std::vector<int> adatok() { return std::vector<int>(program::r + 1, program::r + 1 + program::elemszam); }
 
 std::mt19937 keveres(1); // passes' order and coin flips: a new draw for each call
 
@@ -148,12 +148,12 @@ void lejatszas_buborek_kevert() {
 }
 
 void lejatszas_nullak() {
-    lejatszando = nullak(elemszam);
+    lejatszando = nullak(program::elemszam);
     lejatszik();
 }
 
 void lejatszas_penzfeldobas() {
-    lejatszando = penzfeldobas(elemszam, keveres());
+    lejatszando = penzfeldobas(program::elemszam, keveres());
     lejatszik();
 }
 
@@ -234,16 +234,16 @@ Kimenetek kevert(Kimenetek k, unsigned mag) {
 enum { veletlen, novekvo, csokkeno }; // their places in alaknevek
 
 const std::vector<Valtozat> valtozatok = {
-    {"egyszerucseres_a", "a program rutinja", egyszerucseres, veletlen, true},
+    {"egyszerucseres_a", "a program rutinja", program::egyszerucseres, veletlen, true},
     {"egyszerucseres_b",
      "r[i] a menet alatt v\xC3\xA1ltoz\xC3\xB3"
      "ban, nem a t\xC3\xB6mbben",
      egyszerucseres_b, veletlen, true},
     {"egyszerucseres_c", "el\xC3\xA1gaz\xC3\xA1s n\xC3\xA9lk\xC3\xBCl (felt\xC3\xA9teles mozgat\xC3\xA1s)",
      egyszerucseres_c, veletlen, true},
-    {"egyszerucseres_novekvo", "a program rutinja, n\xC3\xB6vekv\xC5\x91 adaton", egyszerucseres, novekvo, true},
-    {"egyszerucseres_csokkeno", "a program rutinja, cs\xC3\xB6kken\xC5\x91 adaton", egyszerucseres, csokkeno, true},
-    {"buborek_a", "a program rutinja", buborek, veletlen, true},
+    {"egyszerucseres_novekvo", "a program rutinja, n\xC3\xB6vekv\xC5\x91 adaton", program::egyszerucseres, novekvo, true},
+    {"egyszerucseres_csokkeno", "a program rutinja, cs\xC3\xB6kken\xC5\x91 adaton", program::egyszerucseres, csokkeno, true},
+    {"buborek_a", "a program rutinja", program::buborek, veletlen, true},
     {"buborek_b",
      "a tov\xC3\xA1"
      "bbvitt elem v\xC3\xA1ltoz\xC3\xB3"
@@ -251,8 +251,8 @@ const std::vector<Valtozat> valtozatok = {
      buborek_b, veletlen, true},
     {"buborek_c", "el\xC3\xA1gaz\xC3\xA1s n\xC3\xA9lk\xC3\xBCl (felt\xC3\xA9teles mozgat\xC3\xA1s)", buborek_c,
      veletlen, true},
-    {"buborek_novekvo", "a program rutinja, n\xC3\xB6vekv\xC5\x91 adaton", buborek, novekvo, true},
-    {"buborek_csokkeno", "a program rutinja, cs\xC3\xB6kken\xC5\x91 adaton", buborek, csokkeno, true},
+    {"buborek_novekvo", "a program rutinja, n\xC3\xB6vekv\xC5\x91 adaton", program::buborek, novekvo, true},
+    {"buborek_csokkeno", "a program rutinja, cs\xC3\xB6kken\xC5\x91 adaton", program::buborek, csokkeno, true},
     {"lejatszas_egyszerucseres", "az egyszer\xC5\xB1 cser\xC3\xA9s d\xC3\xB6nt\xC3\xA9sei, csak az ugr\xC3\xA1s",
      lejatszas_egyszerucseres, veletlen, false},
     {"lejatszas_egyszerucseres_kevert", "ugyanezek, a menetek kevert sorrendben", lejatszas_egyszerucseres_kevert,

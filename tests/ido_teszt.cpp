@@ -17,9 +17,9 @@ namespace {
 std::vector<std::vector<int>> lattak; // what each call of sajat found in r[1..elemszam]
 
 void sajat() {
-    lattak.emplace_back(r + 1, r + 1 + elemszam);
-    oraindul();
-    oraall();
+    lattak.emplace_back(program::r + 1, program::r + 1 + program::elemszam);
+    program::oraindul();
+    program::oraall();
 }
 
 TEST(Meres, APointsOwnRoutineIsCalledOnFreshDataOfItsShapeAndSize) {

@@ -1,9 +1,11 @@
-// Facts about the measuring core's pure parts, from fixed inputs: what
-// samples come to (figure, median, bound), which sorts the measurement tells
+// Facts about the measuring core's pure parts, from fixed inputs: what a
+// sample's calls come to (outliers left out, net time, standard error), what
+// samples come to (figure, median, bound), the time left, which sorts the measurement tells
 // apart and how they rank, the classes a series fits, how figures are
 // written (table and both CSV forms), what the tools print from fixed
 // results, how options are read, and when a tool waits at its end. No clock
 // runs here.
+#include "haladas.h"
 #include "ido.h"
 #include "jelentes.h"
 #include "kapcsolok.h"
@@ -17,6 +19,41 @@
 #include <vector>
 
 namespace {
+
+// ---------------------------------------------------------- time left ----
+
+TEST(Haladas, SecondsShowAsMinutesAndSeconds) {
+    const std::pair<double, const char *> esetek[] = {{0, "0:00"}, {59.4, "0:59"}, {59.6, "1:00"}, {61, "1:01"}, {3600, "60:00"}};
+    for (const auto &e : esetek)
+        EXPECT_EQ(perc(e.first), e.second) << e.first;
+}
+
+Pont pont(int mintaszam, double falido, double szoras) {
+    Pont p;
+    for (int i = 0; i < mintaszam; i++)
+        p.mintak.push_back({i < mintaszam / 2 ? 10.0 : 10.0 * (1 + szoras), 0.01});
+    p.falido = falido;
+    return p;
+}
+
+struct Hatra {
+    const char *nev;
+    std::vector<Pont> pontok;
+    int ismetles;
+    double vart;
+};
+
+TEST(Haladas, TheTimeLeftCountsEverySampleStillToComeAtItsPointsPace) {
+    const Hatra esetek[] = {
+        {"nothing measured: nothing known of the pace", {pont(0, 0, 0), pont(0, 0, 0)}, 9, 0},
+        {"one of two calibrated: the other at its pace, a sample more, a third of the extra round",
+         {pont(1, 2, 0), pont(0, 0, 0)}, 3, 2 * (2 + 1.0 / 3 * 3) + 2 * (3 + 1 + 1.0 / 3 * 3)},
+        {"all done, none spreads: nothing left", {pont(3, 2, 0), pont(3, 5, 0)}, 3, 0},
+        {"all done, one spreads: its extra round", {pont(3, 2, 0), pont(3, 5, 0.5)}, 3, 5 * 3},
+    };
+    for (const Hatra &e : esetek)
+        EXPECT_DOUBLE_EQ(hatra(e.pontok, e.ismetles), e.vart) << e.nev;
+}
 
 // ------------------------------------------------------- statistics ----
 
@@ -38,6 +75,54 @@ TEST(Statisztika, QuantilesInterpolateBetweenRanksOfTheSortedValues) {
     for (const Kvantilis &e : esetek)
         EXPECT_DOUBLE_EQ(kvantilis(e.ertekek, e.q), e.vart) << e.q;
     EXPECT_DOUBLE_EQ(median({100, 1, 2}), 2); // not the worst, not the first
+}
+
+TEST(Statisztika, ARankValueIsOneOfTheValuesAtRankQTimesTheCount) {
+    const Kvantilis esetek[] = {
+        {{7}, 0.5, 7},
+        {{3, 1, 2}, 0.5, 2},         // rank 1 of 3
+        {{4, 1, 3, 2}, 0.5, 3},      // rank 2 of 4: the upper middle one, not halfway
+        {{9, 1, 5, 3, 7}, 0.0, 1},   // the least
+        {{9, 1, 5, 3, 7}, 1.0, 9},   // rank 5 of 5 is past the end: the greatest
+        {{5, 5, 5, 100}, 0.5, 5},    // an interrupt's span does not move it
+    };
+    for (const Kvantilis &e : esetek)
+        EXPECT_DOUBLE_EQ(rangertek(e.ertekek, e.q), e.vart) << e.q;
+}
+
+struct Hivasok {
+    const char *nev;
+    std::vector<double> idok, uresek; // each call's sort and empty span, in ticks
+    int csoportok;
+    double lepes;               // the clock's step, in ticks
+    std::vector<bool> szamit;   // which calls count
+    double atlag, hiba;         // net time per call and its standard error, in ticks
+};
+
+TEST(Statisztika, ASamplesCallsLoseTheirOutliersAndComeToANetMeanAndItsError) {
+    const Hivasok esetek[] = {
+        {"alike calls: the error is that of two spans rounded to the step", {10, 10, 10, 10}, {1, 1, 1, 1}, 2, 1,
+         {true, true, true, true}, 9, std::sqrt(2.0 / 12 / 4)},
+        {"an interrupt in a sort span: that call goes, the limit 10 * 1.05 + 5 ticks", {10, 10, 10, 26, 10, 10},
+         {1, 1, 1, 1, 1, 1}, 1, 1, {true, true, true, false, true, true}, 9, std::sqrt(2.0 / 12 / 5)},
+        {"just within the limit stays", {10, 10, 10, 15.5}, {1, 1, 1, 1}, 1, 1, {true, true, true, true}, 10.375, 1.375},
+        {"an interrupt in an empty span: its call goes with it", {10, 10, 10, 10}, {1, 1, 1, 9}, 1, 1,
+         {true, true, true, false}, 9, std::sqrt(2.0 / 12 / 3)},
+        {"a coarse clock: five of its steps, not five ticks", {100, 100, 200, 100}, {0, 0, 0, 0}, 1, 100,
+         {true, true, true, true}, 125, 25},
+        {"groups are judged each against their own spans", {10, 40, 10, 40, 10, 40}, {0, 0, 0, 0, 0, 0}, 2, 1,
+         {true, true, true, true, true, true}, 25, std::sqrt(2.0 / 12 / 6)},
+        {"scatter within the groups gives the error", {8, 40, 12, 40}, {0, 0, 0, 0}, 2, 1, {true, true, true, true}, 25,
+         std::sqrt(8.0 / 2 / 4)},
+    };
+    for (const Hivasok &e : esetek) {
+        std::vector<bool> szamit = szurt(e.idok, e.uresek, e.csoportok, e.lepes);
+        EXPECT_EQ(szamit, e.szamit) << e.nev;
+        Minta m = hivasatlag(e.idok, e.uresek, szamit, e.csoportok, e.lepes);
+        EXPECT_DOUBLE_EQ(m.us, e.atlag) << e.nev;
+        EXPECT_DOUBLE_EQ(m.hiba_us, e.hiba) << e.nev;
+    }
+    EXPECT_DOUBLE_EQ(kiugrashatar({10, 20, 30}, 2), 20 * 1.05 + 10);
 }
 
 std::vector<Minta> mintak(const std::vector<double> &us, double hiba_us) {

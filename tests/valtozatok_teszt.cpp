@@ -35,14 +35,14 @@ const Bemenet bemenetek[] = {
 // marked by values that a routine straying there would move or be misled by.
 const int elorejel = INT_MAX, hatrajel = INT_MIN;
 void adatok(const std::vector<int> &ertekek) {
-    elemszam = static_cast<int>(ertekek.size());
-    r[0] = elorejel;
-    std::copy(ertekek.begin(), ertekek.end(), r + 1);
-    std::copy(ertekek.begin(), ertekek.end(), s + 1);
-    r[elemszam + 1] = hatrajel;
+    program::elemszam = static_cast<int>(ertekek.size());
+    program::r[0] = elorejel;
+    std::copy(ertekek.begin(), ertekek.end(), program::r + 1);
+    std::copy(ertekek.begin(), ertekek.end(), program::s + 1);
+    program::r[program::elemszam + 1] = hatrajel;
 }
 
-std::vector<int> tartomany(int tol, int ig) { return std::vector<int>(r + tol, r + ig + 1); }
+std::vector<int> tartomany(int tol, int ig) { return std::vector<int>(program::r + tol, program::r + ig + 1); }
 
 // Where a routine of the program shows its screen, silenced: the screen's
 // first byte photographs r[0 .. n + 1], sorted, before the routine restores it.
@@ -53,11 +53,11 @@ class Fenykep : public Elnyelo {
   protected:
     void irnak() override {
         if (kep.empty())
-            kep = tartomany(0, elemszam + 1);
+            kep = tartomany(0, program::elemszam + 1);
     }
 };
 
-bool programe(const Valtozat &v) { return v.rutin == egyszerucseres || v.rutin == buborek; }
+bool programe(const Valtozat &v) { return v.rutin == program::egyszerucseres || v.rutin == program::buborek; }
 
 // Values between the two marks, as r holds them from position 0 to n + 1.
 std::vector<int> keretben(std::vector<int> v) {
@@ -75,11 +75,11 @@ TEST_P(Valtozatok, SortOrLeaveTheDataAndStayInBounds) {
     const Valtozat &v = std::get<0>(GetParam());
     const std::vector<int> &be = std::get<1>(GetParam()).ertekek;
     adatok(be);
-    const int n = elemszam;
+    const int n = program::elemszam;
     std::vector<int> rendezett = be;
     if (v.rendez)
         std::sort(rendezett.begin(), rendezett.end());
-    elteltido = -1;
+    program::elteltido = -1;
 
     Fenykep kepernyo;
     {
@@ -94,8 +94,8 @@ TEST_P(Valtozatok, SortOrLeaveTheDataAndStayInBounds) {
         EXPECT_TRUE(kepernyo.kep.empty()) << "a variant of the experiment showed a screen";
         EXPECT_EQ(tartomany(0, n + 1), keretben(rendezett));
     }
-    EXPECT_EQ(elemszam, n);
-    EXPECT_GE(elteltido, 0) << "not timed with the program's stopwatch";
+    EXPECT_EQ(program::elemszam, n);
+    EXPECT_GE(program::elteltido, 0) << "not timed with the program's stopwatch";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Valtozatok, testing::Combine(testing::ValuesIn(valtozatok), testing::ValuesIn(bemenetek)),
@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(, Valtozatok, testing::Combine(testing::ValuesIn(valtoz
 // Variant (a) and the shapes' variants are the program's routines
 // themselves, not copies of them.
 TEST(Variants, ProgramsOwnRoutinesAreVariantA) {
-    EXPECT_EQ(valtozat("egyszerucseres_a")->rutin, egyszerucseres);
-    EXPECT_EQ(valtozat("buborek_a")->rutin, buborek);
+    EXPECT_EQ(valtozat("egyszerucseres_a")->rutin, program::egyszerucseres);
+    EXPECT_EQ(valtozat("buborek_a")->rutin, program::buborek);
     for (const char *nev : {"egyszerucseres_novekvo", "egyszerucseres_csokkeno"})
-        EXPECT_EQ(valtozat(nev)->rutin, egyszerucseres) << nev;
+        EXPECT_EQ(valtozat(nev)->rutin, program::egyszerucseres) << nev;
     for (const char *nev : {"buborek_novekvo", "buborek_csokkeno"})
-        EXPECT_EQ(valtozat(nev)->rutin, buborek) << nev;
+        EXPECT_EQ(valtozat(nev)->rutin, program::buborek) << nev;
 }
 
 TEST(Variants, FoundByNameOnly) {

@@ -91,19 +91,9 @@ EM_JS(void, halad_js, (double kesz, double osszes, double mp),
 void halad(long kesz, long osszes, double mp) { halad_js(static_cast<double>(kesz), static_cast<double>(osszes), mp); }
 #endif
 
-// The smallest step clock() was seen to take, in microseconds, over a few
-// steps: what one span can tell apart at best.
-double felbontas_us() {
-    clock_t legkisebb = 0;
-    for (int lepes = 0; lepes < 5; lepes++) {
-        clock_t elotte = clock(), utana;
-        while ((utana = clock()) == elotte) {
-        }
-        if (legkisebb == 0 || utana - elotte < legkisebb)
-            legkisebb = utana - elotte;
-    }
-    return static_cast<double>(legkisebb) * 1e6 / CLOCKS_PER_SEC;
-}
+// The smallest step the stopwatch's clock takes, in microseconds, as every
+// tool measures it.
+double felbontas_us() { return ora().lepes_us; }
 
 // The console's method with ismetles samples. A sample's sorting lasts at
 // least 6 ms, as on the console, and at least 600 of the clock's steps: each
