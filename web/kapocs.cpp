@@ -121,18 +121,23 @@ KIFELE double kapocs_felbontas() { return felbontas_us(); }
 
 // ------------------------------------------------------ the comparison ----
 
-// The six sorts on shape alak, n elements, seed mag, measured as osszevetes
-// measures them (ismetles samples each): the rows in the core's ranking,
-// fastest first, with places, figures, ratios and counts; the same as the
-// core's CSV in both forms; the tie rule in words. Null for a shape or size
-// that does not exist.
-KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles) {
-    if (!ervenyes(alak, n) || ismetles < 1 || ismetles > legtobbismetles)
+// The sorts whose bits are set in `valasztott` (bit r: sort r; 0 or a
+// value past the six: none valid), as osszevetes --rendezes chooses them,
+// on shape alak, n elements, seed mag, measured as osszevetes measures them
+// (ismetles samples each): the rows in the core's ranking, fastest first,
+// with places, figures, ratios and counts; the same as the core's CSV in
+// both forms; the tie rule in words. Null for a shape, size or choice that
+// does not exist.
+KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles, int valasztott) {
+    if (!ervenyes(alak, n) || ismetles < 1 || ismetles > legtobbismetles || valasztott < 1 || valasztott >= (1 << rendezesszam))
         return nullptr;
-    std::vector<Pont> pontok(rendezesszam);
+    std::vector<Pont> pontok;
     for (int r = 0; r < rendezesszam; r++) {
-        Pont &p = pontok[static_cast<size_t>(r)];
+        if (!(valasztott & (1 << r)))
+            continue;
+        Pont p;
         p.rendezes = r, p.alak = alak, p.n = n, p.mag = mag;
+        pontok.push_back(p);
     }
     Osszevetes o;
     Modszer m = modszer(ismetles);
@@ -140,9 +145,10 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
     o.processzormag = merd(pontok, m);
     o.n = n, o.alak = alak, o.mag = mag, o.adatsorok = adatsorok(n), o.ismetles = ismetles;
     o.processzor = processzornev();
-    for (int r = 0; r < rendezesszam; r++)
-        o.sorok.push_back({r, osszegez(pontok[static_cast<size_t>(r)]), szamlal(r, alak, n, mag)});
-    std::string s = "{" + mezo("processzor", o.processzor) + "," + mezo("adatsorok", o.adatsorok) + "," + mezo("mintaido_ms", m.mintaido_ms) + "," +
+    for (const Pont &p : pontok)
+        o.sorok.push_back({p.rendezes, osszegez(p), szamlal(p.rendezes, alak, n, mag)});
+    std::string s = "{" + mezo("processzor", o.processzor) + "," + mezo("adatsorok", o.adatsorok) + "," +
+                    mezo("mintaido_ms", m.mintaido_ms) + "," +
                     mezo("holtverseny", std::string(holtversenyszabaly)) + "," +
                     mezo("csv", osszevetescsv(o, Forma::sima)) + "," + mezo("csv_hu", osszevetescsv(o, Forma::magyar)) +
                     ",\"sorok\":[";
@@ -270,7 +276,7 @@ const std::vector<Kapcsolo> kapcsolok = {
 int munka(const Beallitas &b, Kimenet &ki) {
     ki.ir(std::string(kapocs_osszevetes(b.valasztas("--alak"), static_cast<int>(b.egesz("--elemszam")),
                                         static_cast<unsigned>(b.egesz("--mag")),
-                                        static_cast<int>(b.egesz("--ismetles")))) +
+                                        static_cast<int>(b.egesz("--ismetles")), (1 << rendezesszam) - 1)) +
           "\n");
     return 0;
 }

@@ -41,9 +41,11 @@ function tombbel(ertekek, fv) {
 }
 
 var munkak = {
-  // The six sorts measured and counted, ranked by the core.
+  // The chosen sorts (a bit each, all six when none is given) measured and
+  // counted, ranked by the core.
   osszevetes: function (k) {
-    return eredmeny(Module['_kapocs_osszevetes'](k.alak, k.n, k.mag, k.ismetles));
+    var valasztott = k.valasztott === undefined ? 63 : k.valasztott;
+    return eredmeny(Module['_kapocs_osszevetes'](k.alak, k.n, k.mag, k.ismetles, valasztott));
   },
 
   // Counts, and with idovel times, of every sort at every size.

@@ -1,11 +1,11 @@
 // The browser edition's page: starts the two workers from the modules
 // embedded in this same file (the program; the measuring core) and wires
-// the four views to them. What the views show is made by the pure functions
-// of nezetek.js; every figure comes from the modules; this file moves data
-// and events.
+// the five views to them. What the views show is made by the pure functions
+// of nezetek.js; every figure comes from the modules or from files the
+// reader loads; this file moves data and events.
 //
 // Layout: the workers and their jobs; the tabs; the program; the
-// comparison; step by step; growth; start.
+// comparison; step by step; growth; the class; keyboard; start.
 
 'use strict';
 
@@ -50,9 +50,19 @@
       meromag.postMessage(uzenet);
     });
   }
+  // A failed job in the page's own words: whatever the worker said (in
+  // whichever language its engine speaks) goes only to the console.
   const hibaMutat = (id) => (h) => {
-    $(id).textContent = 'Hiba: ' + h.message;
+    console.error(h);
+    $(id).textContent = 'A mérőmag nem végezte el a kérést; töltsd be újra a lapot, és próbáld meg még egyszer.';
+    $(id).hidden = false;
   };
+  // A refusal of what was typed: the sentence at `id`, or nothing.
+  function urlapHiba(id, hiba) {
+    $(id).hidden = !hiba;
+    $(id).textContent = hiba || '';
+    return !hiba;
+  }
   const haladas = (elotag) => ({ sor: $(elotag + '-haladas'), sav: $(elotag + '-halad'), szoveg: $(elotag + '-hatra') });
 
   meromag.onmessage = (e) => {
@@ -65,7 +75,8 @@
     if (folyo) folyo.kesz(v);
   };
   const nemindult = (e) => {
-    $('allapot').textContent = 'Hiba: a rendezőprogram nem indult el (' + e.message + ').';
+    console.error(e);
+    $('allapot').textContent = 'A rendezőprogram nem indult el ebben a böngészőben; próbáld meg egy frissebb változattal.';
     $('allapot').className = 'hiba';
   };
   meromag.onerror = nemindult;
@@ -82,6 +93,7 @@
       nezet = ful.getAttribute('aria-controls');
       document.querySelectorAll('nav button').forEach((f) => f.setAttribute('aria-selected', String(f === ful)));
       document.querySelectorAll('main section').forEach((s) => (s.hidden = s.id !== nezet));
+      ujrarajzol();
     })
   );
 
@@ -116,6 +128,17 @@
     }
     $('kepernyo').textContent = kesz[mutatott];
     $('program-hol').textContent = mutatott + 1 + '. képernyő a 7-ből';
+    $('program-tennivalo').textContent = 'Kattints a képernyőre, vagy nyomj meg egy billentyűt a továbblépéshez.';
+  }
+
+  // The six times of the run just ended, in one table under its screens.
+  function programIdokMutat() {
+    const tick = 1e6 / programOra.orajel;
+    $('program-idok').tBodies[0].innerHTML = programIdok(kepernyok(szoveg))
+      .map((s) => '<tr><td data-cim="Rendezés">' + s.cim + '</td><td data-cim="Eltelt idő (clock-ütés)" data-ertek="' +
+        s.ido + '">' + csoportos(s.ido) + '</td><td data-cim="Ugyanez ms-ban">' + idoSzoveg((s.ido * tick) / 1000) + '</td></tr>')
+      .join('');
+    $('program-idok-hely').hidden = false;
   }
 
   function programIndit() {
@@ -128,6 +151,7 @@
     $('kepernyo').textContent = 'A program indul…';
     $('kepernyo').focus();
     $('program-indit').disabled = true;
+    $('program-idok-hely').hidden = true;
     delete document.documentElement.dataset.programAllapot;
     folyamat.onmessage = (e) => {
       const v = e.data;
@@ -150,10 +174,12 @@
     mutatott++;
     if (mutatott < 7) return kepernyoMutat();
     fut = false;
-    $('kepernyo').textContent += '\n\nA program véget ért. Újra: Indítás.';
+    $('kepernyo').textContent += '\n\nA program véget ért.';
     $('program-hol').textContent = '';
+    $('program-tennivalo').textContent = 'A program véget ért; alatta a hat idő. Újra az Újra gombbal indíthatod.';
     $('program-indit').textContent = 'Újra';
     $('program-indit').disabled = !kovetkezo;
+    programIdokMutat();
   }
 
   $('program-indit').addEventListener('click', programIndit);
@@ -175,11 +201,29 @@
     a.hidden = false;
   }
 
-  // A cell with its figure in data-ertek for whoever reads the table.
+  // A cell with its figure in data-ertek for whoever reads the table, and
+  // its column's name in data-cim for a phone's card.
+  const OSZLOPCIMEK = { hely: 'Hely', rendezes: 'Rendezés', ido_us: 'Idő (µs)', median_us: 'Medián (µs)',
+    osszehasonlitas: 'Összehasonlítás', mozgatas: 'Mozgatás', arany: 'Arány', gepek: 'Gépek',
+    leggyorsabb: 'Leggyorsabb (µs)', median: 'Medián (µs)', leglassabb: 'Leglassabb (µs)', szamlalas: 'Számlálás' };
   function cella(c) {
+    const cimje = ' data-cim="' + (OSZLOPCIMEK[c.oszlop] || '') + '"';
     const tag = c.oszlop === 'rendezes' ? 'td' : 'td data-oszlop="' + c.oszlop + '" data-ertek="' + c.ertek + '"';
-    return '<' + tag + '>' + c.szoveg + '</td>';
+    return '<' + tag + cimje + '>' + c.szoveg + '</td>';
   }
+
+  $('o-rendezesek').insertAdjacentHTML('beforeend', RENDEZESEK.map((r, i) =>
+    '<label><input type="checkbox" name="o-rendezes" value="' + i + '" checked> ' + r.cim + '</label>').join(''));
+
+  // The machine, once: what the browser tells of itself, for every CSV it downloads.
+  let gep = gepLeiras(navigator);
+  if (navigator.userAgentData && navigator.userAgentData.getHighEntropyValues)
+    navigator.userAgentData.getHighEntropyValues(['architecture', 'bitness'])
+      .then((v) => {
+        gep = gepLeiras({ userAgent: navigator.userAgent, hardwareConcurrency: navigator.hardwareConcurrency,
+          architektura: v.architecture, bitek: v.bitness });
+      })
+      .catch(() => {});
 
   const stopperSzoveg = () =>
     'A stopper órája itt a böngésző performance.now() órája, amely ' + csoportos(stopper.felbontas) +
@@ -187,23 +231,34 @@
 
   $('osszevetes-urlap').addEventListener('submit', (e) => {
     e.preventDefault();
+    const n = egeszMezo($('o-elemszam').value, 'Az elemszám', 1, LEGTOBB_ELEM);
+    const mag = egeszMezo($('o-mag').value, 'A mag', 0, 4294967295);
+    const ismetles = egeszMezo($('o-ismetles').value, 'Az ismétlések száma', 1, 100);
+    const valasztott = [...document.querySelectorAll('input[name="o-rendezes"]:checked')]
+      .reduce((b, d) => b | (1 << Number(d.value)), 0);
+    const nincs = valasztott ? null : 'Válassz legalább egy rendezést a hat közül.';
+    if (!urlapHiba('o-hiba', n.hiba || mag.hiba || ismetles.hiba || nincs)) return;
     const k = {
       fajta: 'osszevetes',
-      n: Number($('o-elemszam').value),
+      n: n.ertek,
       alak: Number($('o-alak').value),
-      mag: Number($('o-mag').value),
-      ismetles: Number($('o-ismetles').value),
+      mag: mag.ertek,
+      ismetles: ismetles.ertek,
+      valasztott: valasztott,
     };
     munka(k, haladas('o'))
       .then((v) => {
         $('osszevetes').tBodies[0].innerHTML = v.sorok
           .map((s) => '<tr data-rendezes="' + s.rendezes + '">' + osszevetesCellak(s).map(cella).join('') + '</tr>')
           .join('');
-        letoltes('o-csv', v.csv, 'text/csv');
-        letoltes('o-csv-hu', v.csv_hu, 'text/csv');
+        const datum = new Date().toISOString().slice(0, 19).replace('T', ' ') + ' UTC';
+        letoltes('o-csv', csvGeppel(v.csv, gep, datum), 'text/csv');
+        letoltes('o-csv-hu', csvGeppel(v.csv_hu, gep, datum), 'text/csv');
         const korlat = v.sorok.some((s) => s.korlat);
         $('o-megjegyzes').textContent =
-          k.n + ' elem, alak: ' + ALAKOK[k.alak].cim + ', mag: ' + k.mag + ', ' + k.ismetles + ' ismétlés. ' +
+          'A letöltött CSV minden sorában ott a gép is, amennyit a böngésző elárul róla (processzor: ' + gep.processzor +
+          '; böngésző: ' + gep.bongeszo + '; rendszer: ' + gep.rendszer + '), és a dátum, hogy az Osztály nézet ' +
+          'összegyűjthesse. ' + k.n + ' elem, alak: ' + ALAKOK[k.alak].cim + ', mag: ' + k.mag + ', ' + k.ismetles + ' ismétlés. ' +
           'Idő: egy rendezés ideje µs-ban, a rendezés saját stopperjével mérve, ahogy a konzolos osszevetes méri: ' +
           'egy ismétlés annyiszor hívja a rendezést, hogy legalább ' + tizedes(v.mintaido_ms, 0) +
           ' ms rendezés legyen benne (a konzolon 6 ms, itt az óra durvább lépései miatt több), és minden hívás ' +
@@ -222,43 +277,97 @@
         return munka({ fajta: 'adatok', alak: k.alak, n: k.n, mag: k.mag });
       })
       .then((v) => letoltes('o-adatok', v.ertekek.join('\n') + '\n', 'text/plain'))
-      .catch(hibaMutat('o-megjegyzes'));
+      .catch(hibaMutat('o-hiba'));
   });
 
   // ------------------------------------------------- step by step ----
 
-  let lepesadat = null; // the core's runs on the values shown: {ertekek, futasok}
-  let futas = null; // the run shown: {rendezes, felretett, menettabla, lepesek, ...}
-  let lepes = 0; // steps of it played so far
+  const FORRAS = $('forras').textContent; // src/main.cpp as the page was built from it
+  let lepesadat = null; // the core's runs on the values shown: {ertekek, futasok, parancs}
+  let panelek = []; // the runs shown, one or two: {elotag, index, f, lepesek, kod, sorok}
+  let lepes = 0; // steps played so far, the same for every run shown
   let ido = null; // the timer while playing
+  const csendes = () => window.matchMedia('(prefers-reduced-motion: reduce)').matches;
 
-  function lepesRajzol() {
-    const a = lejatszas(lepesadat.ertekek, futas.lepesek, lepes);
-    const mentett = { nev: futas.felretett, ertek: a.mentett, osztaly: a.mentettOsztaly };
-    // Drawn at the size it is shown, so that its figures keep the page's size.
-    const szeles = Math.max(280, $('l-oszlopok').clientWidth);
-    $('l-oszlopok').innerHTML = oszlopokSvg(a.tomb, a.kiemeles, szeles, Math.round(Math.min(320, 0.5 * szeles + 100)), mentett);
-    $('l-oszlopok').dataset.tomb = a.tomb.join(',');
-    const osszes = futas.lepesek.length;
-    $('l-leiras').textContent = a.utolso
-      ? lepesLeiras(a.utolso, lepes, futas.felretett)
-      : 'Kezdet: ' + a.tomb.length + ' elem, ' + osszes + ' lépés a rendezés végéig.';
-    $('l-szamlalo').innerHTML = [
-      'Lépés: ' + lepes + ' / ' + osszes,
-      'Összehasonlítás: ' + a.osszehasonlitas + ' / ' + futas.osszehasonlitas,
-      'Mozgatás: ' + a.mozgatas + ' / ' + futas.mozgatas,
+  ALAKOK.forEach((a, i) => $('l-adat').insertAdjacentHTML('beforeend', '<option value="' + i + '">' + a.cim + ' (kitöltés)</option>'));
+  $('l-masik').insertAdjacentHTML('beforeend', RENDEZESEK.map((r, i) => '<option value="' + i + '">' + r.cim + '</option>').join(''));
+  const osszesLepes = () => Math.max(0, ...panelek.map((p) => p.lepesek.length));
+  const sebesseg = () => SEBESSEGEK[Number($('l-sebesseg').value)];
+
+  // What the colours and marks on the bars mean, only those this sort shows.
+  function jelek(index) {
+    const nev = RENDEZESEK[index].nev;
+    const beill = nev === 'beilleszteses' || nev === 'javitottbeilleszteses';
+    return [['hasonlit', 'összehasonlítja (szaggatott keret)'], ['honnan', 'innen olvas (pontozott keret)'],
+      ['mozog', 'ide ír (vastag keret)'],
+      beill ? ['rendezett', 'rendezett eleje (dupla keret, aláhúzott hely)'] : ['vegleges', 'végleges helyén (csíkos, ✓)']]
+      .map(([o, sz]) => '<li><span class="minta ' + o + '"></span>' + sz + '</li>').join('');
+  }
+
+  // One run's bars, words, counts and code after k steps (its own end at most).
+  function panelRajzol(p, k, elore) {
+    const n = lepesadat.ertekek.length;
+    const sajat = Math.min(k, p.lepesek.length);
+    const a = lejatszas(lepesadat.ertekek, p.lepesek, sajat);
+    const e = p.elotag;
+    const doboz = $(e + '-oszlopok');
+    // Every place and value written while bars are wide enough for them; else every 2nd, 5th or 10th.
+    const oszlopSzeles = (doboz.clientWidth || 600) / (n + 1.5);
+    const minden = [1, 2, 5, 10].find((m) => m * oszlopSzeles >= 22) || 10;
+    const mentett = { nev: p.f.felretett, ertek: a.mentett, jeloles: a.mentettOsztaly };
+    doboz.innerHTML = oszlopokHtml(a.tomb, a.kiemeles, tudottHelyek(p.index, n, p.lepesek, sajat), mentett, minden);
+    doboz.dataset.tomb = a.tomb.join(',');
+    doboz.classList.toggle('suru', minden > 1);
+    if (elore && sajat === k && a.utolso) csusztat(doboz, a.utolso, Math.min(350, 800 / Math.min(sebesseg(), 40)));
+    const osszes = p.lepesek.length;
+    $(e + '-leiras').textContent = a.utolso
+      ? lepesLeiras(a.utolso, sajat, p.f.felretett) + (sajat === osszes ? '. Ezzel a rendezés kész.' : '')
+      : 'Kezdet: ' + n + ' elem, ' + osszes + ' lépés a rendezés végéig.' + (osszes ? '' : ' Nincs mit rendezni.');
+    $(e + '-szamlalo').innerHTML = [
+      'Lépés: ' + sajat + ' / ' + osszes,
+      'Összehasonlítás: ' + a.osszehasonlitas + ' / ' + p.f.osszehasonlitas,
+      'Mozgatás: ' + a.mozgatas + ' / ' + p.f.mozgatas,
     ].map((s) => '<span>' + s + '</span>').join('');
-    Object.assign($('l-szamlalo').dataset, { lepes: lepes, osszehasonlitas: a.osszehasonlitas, mozgatas: a.mozgatas });
-    // The pass table as the core wrote it, the current pass marked.
-    const sorok = futas.menettabla.split('\n');
-    const jelolt = menetsor(futas.menettabla, a.menet);
-    $('l-menettabla').innerHTML = sorok
-      .map((s, i) => (i === jelolt ? '<mark>' + html(s) + '</mark>' : html(s)))
-      .join('\n');
+    Object.assign($(e + '-szamlalo').dataset, { lepes: sajat, osszehasonlitas: a.osszehasonlitas, mozgatas: a.mozgatas });
+    // The routine's own lines, the one that made the last step marked.
+    const most = a.utolso ? p.sorok[lepesFajta(a.utolso)][0] : 0;
+    $(e + '-kod').innerHTML = p.kod
+      .map((s) => '<li data-sor="' + s.sor + '"' + (s.sor === most ? ' aria-current="step"' : '') + '>' + html(s.szoveg) + '</li>')
+      .join('');
+    $(e + '-cim').textContent = cim(p.f.rendezes);
+    $(e + '-jelek').innerHTML = jelek(p.index);
+    return a;
+  }
+
+  // A moved value slides from where it was read to where it was written,
+  // unless the reader asked for less motion.
+  function csusztat(doboz, l, ms) {
+    if (l.muvelet !== 'mozgatas' || csendes()) return;
+    const hol = (h) => doboz.querySelector('[data-hely="' + h + '"]');
+    const cel = hol(l.hova), forras = hol(l.honnan);
+    if (!cel || !forras) return;
+    const dx = forras.offsetLeft - cel.offsetLeft;
+    const rud = cel.querySelector('.rud');
+    if (rud && rud.animate) rud.animate([{ transform: 'translateX(' + dx + 'px)' }, { transform: 'none' }], { duration: ms, easing: 'ease-out' });
+  }
+
+  function lepesRajzol(elore) {
+    const osszes = osszesLepes();
+    const a = panelRajzol(panelek[0], lepes, elore);
+    if (panelek[1]) panelRajzol(panelek[1], lepes, elore);
+    // The pass table of the first run as the core wrote it, the current pass marked and in sight.
+    const f = panelek[0].f;
+    const sorok = f.menettabla.split('\n');
+    const jelolt = menetsor(f.menettabla, a.menet);
+    $('l-menettabla').innerHTML = sorok.map((s, i) => (i === jelolt ? '<mark>' + html(s) + '</mark>' : html(s))).join('\n');
     $('l-menettabla').dataset.menet = a.menet;
+    const mark = $('l-menettabla').querySelector('mark');
+    const doboz = $('l-tablahely');
+    if (mark)
+      doboz.scrollTop += mark.getBoundingClientRect().top - doboz.getBoundingClientRect().top - doboz.clientHeight / 2;
     $('l-vissza').disabled = $('l-elejere').disabled = lepes === 0;
     $('l-lepes').disabled = lepes >= osszes;
-    $('l-lejatszas').disabled = false;
+    $('l-lejatszas').disabled = osszes === 0;
     if (lepes >= osszes) megall();
   }
 
@@ -270,63 +379,108 @@
     $('l-lejatszas').textContent = '▶ Lejátszás';
   }
 
+  // Plays from here, or from the start once at the end; the last speed
+  // goes to the end at once. With no step there is nothing to play.
   function indul() {
-    if (lepes >= futas.lepesek.length) lepes = 0;
+    const osszes = osszesLepes();
+    if (osszes === 0) return;
+    if (lepes >= osszes) lepes = 0;
+    if (sebesseg() === Infinity) return lepesre(osszes);
     $('l-lejatszas').textContent = '‖ Szünet';
-    const tick = () => {
+    ido = setInterval(() => {
+      if (lepes >= osszesLepes()) return megall();
       lepes++;
-      lepesRajzol();
-    };
-    ido = setInterval(tick, 1000 / Number($('l-sebesseg').value));
+      lepesRajzol(true);
+    }, 1000 / sebesseg());
   }
 
-  function lepesre(k) {
+  function lepesre(k, elore) {
     megall();
-    lepes = Math.max(0, Math.min(k, futas.lepesek.length));
-    lepesRajzol();
+    lepes = Math.max(0, Math.min(k, osszesLepes()));
+    lepesRajzol(elore);
   }
 
   function futasValaszt() {
     if (!lepesadat) return;
     megall();
-    const f = lepesadat.futasok[Number($('l-rendezes').value)];
-    futas = Object.assign({}, f, { lepesek: lepesekBeolvasasa(f.csv) });
+    const valasztott = [Number($('l-rendezes').value)];
+    if ($('l-masik').value !== '' && Number($('l-masik').value) !== valasztott[0]) valasztott.push(Number($('l-masik').value));
+    panelek = valasztott.map((index, i) => {
+      const f = lepesadat.futasok[index];
+      const kod = rutinSorai(FORRAS, f.rendezes);
+      return { elotag: i ? 'l2' : 'l', index, f, lepesek: lepesekBeolvasasa(f.csv), kod, sorok: kodsorok(kod, f.felretett) };
+    });
+    $('l2-panel').hidden = !panelek[1];
+    $('l-hely').classList.toggle('ketto', !!panelek[1]);
+    $('l-tablahely').hidden = !!panelek[1];
+    $('l-megjegyzes').textContent = (panelek[1]
+      ? 'A lépések ugyanazok, amelyeket a konzolos lepesek eszköz ír ezekre a számokra (lepesek ' + lepesadat.parancs +
+        '); a menettáblázatot egy rendezésnél mutatja a lap (Mellette: nincs).'
+      : 'A menettáblázat és a lépések ugyanazok, amelyeket a konzolos lepesek eszköz ír ezekre a számokra (lepesek ' +
+        lepesadat.parancs + '): a tömb minden menet után, [szögletes zárójelben] a menetben mozgatott helyek.') +
+      ' Egy csere 3 mozgatás. A kód a program saját forrása (src/main.cpp), a sorszámok az ottaniak.';
     lepes = 0;
     lepesRajzol();
   }
 
+  function adatValaszt() {
+    const beirt = $('l-adat').value === 'beirt';
+    $('l-ertekek-hely').hidden = !beirt;
+    document.querySelectorAll('#lepes-urlap .keszlet').forEach((c) => (c.hidden = beirt));
+  }
+  $('l-adat').addEventListener('change', adatValaszt);
+
+  // The values to show: typed, or a fill of the program's, the same that
+  // lepesek --elemszam N --alak A --mag S sorts.
+  function lepesErtekek() {
+    if ($('l-adat').value === 'beirt') {
+      const b = ertekekBeolvasasa($('l-ertekek').value, LEGTOBB_LEPES);
+      return b.hiba ? Promise.reject(b) : Promise.resolve({ ertekek: b.ertekek, parancs: '--adatok ' + b.ertekek.join(',') });
+    }
+    const alak = Number($('l-adat').value);
+    const n = egeszMezo($('l-elemszam').value, 'Az elemszám', 1, LEGTOBB_LEPES);
+    const mag = egeszMezo($('l-mag').value, 'A mag', 0, 4294967295);
+    if (n.hiba || mag.hiba) return Promise.reject({ hiba: n.hiba || mag.hiba });
+    return munka({ fajta: 'adatok', alak: alak, n: n.ertek, mag: mag.ertek }).then((v) => {
+      $('l-ertekek').value = v.ertekek.join(',');
+      return { ertekek: v.ertekek, parancs: '--elemszam ' + n.ertek + ' --alak ' + ALAKOK[alak].nev + ' --mag ' + mag.ertek };
+    });
+  }
+
   $('lepes-urlap').addEventListener('submit', (e) => {
     e.preventDefault();
-    const beolvasott = ertekekBeolvasasa($('l-ertekek').value, LEGTOBB_LEPES);
-    $('l-hiba').hidden = !beolvasott.hiba;
-    $('l-hiba').textContent = beolvasott.hiba || '';
-    if (beolvasott.hiba) return;
-    const ertekek = beolvasott.ertekek;
     megall();
-    munka({ fajta: 'lepesek', ertekek: ertekek })
-      .then((v) => {
-        lepesadat = { ertekek: ertekek, futasok: v.futasok };
-        $('lepes-szamok').tBodies[0].innerHTML = v.futasok
-          .map(
-            (f) =>
-              '<tr data-rendezes="' + f.rendezes + '"><td>' + cim(f.rendezes) + '</td>' +
-              cella({ oszlop: 'osszehasonlitas', ertek: f.osszehasonlitas, szoveg: csoportos(f.osszehasonlitas) }) +
-              cella({ oszlop: 'mozgatas', ertek: f.mozgatas, szoveg: csoportos(f.mozgatas) }) + '</tr>'
-          )
-          .join('');
-        letoltes('l-csv', v.csv, 'text/csv');
-        futasValaszt();
+    lepesErtekek()
+      .then((b) => {
+        urlapHiba('l-hiba', null);
+        return munka({ fajta: 'lepesek', ertekek: b.ertekek }).then((v) => {
+          lepesadat = { ertekek: b.ertekek, futasok: v.futasok, parancs: b.parancs };
+          $('lepes-szamok').tBodies[0].innerHTML = v.futasok
+            .map(
+              (f) =>
+                '<tr data-rendezes="' + f.rendezes + '"><td data-cim="Rendezés">' + cim(f.rendezes) + '</td>' +
+                cella({ oszlop: 'osszehasonlitas', ertek: f.osszehasonlitas, szoveg: csoportos(f.osszehasonlitas) }) +
+                cella({ oszlop: 'mozgatas', ertek: f.mozgatas, szoveg: csoportos(f.mozgatas) }) + '</tr>'
+            )
+            .join('');
+          letoltes('l-csv', v.csv, 'text/csv');
+          futasValaszt();
+        });
       })
-      .catch(hibaMutat('l-leiras'));
+      .catch((h) => (h && h.hiba ? urlapHiba('l-hiba', h.hiba) : hibaMutat('l-hiba')(h)));
   });
 
   $('l-rendezes').addEventListener('change', futasValaszt);
+  $('l-masik').addEventListener('change', futasValaszt);
 
   $('l-elejere').addEventListener('click', () => lepesre(0));
   $('l-vissza').addEventListener('click', () => lepesre(lepes - 1));
-  $('l-lepes').addEventListener('click', () => lepesre(lepes + 1));
+  $('l-lepes').addEventListener('click', () => lepesre(lepes + 1, true));
   $('l-lejatszas').addEventListener('click', () => (ido ? megall() : indul()));
+  const sebessegMutat = () => ($('l-sebesseg-szoveg').textContent = sebessegSzoveg(sebesseg()));
+  sebessegMutat();
   $('l-sebesseg').addEventListener('input', () => {
+    sebessegMutat();
     if (!ido) return;
     megall();
     indul();
@@ -340,10 +494,12 @@
   $('novekedes-urlap').addEventListener('submit', (e) => {
     e.preventDefault();
     const idovel = $('n-mertek').value === 'ido';
+    const mag = egeszMezo($('n-mag').value, 'A mag', 0, 4294967295);
+    if (!urlapHiba('n-hiba', mag.hiba)) return;
     const k = {
       fajta: 'novekedes',
       alak: Number($('n-alak').value),
-      mag: Number($('n-mag').value),
+      mag: mag.ertek,
       meretek: MERETEK,
       idovel: idovel,
       ismetles: NOVEKEDES_ISMETLES,
@@ -357,7 +513,7 @@
             'nézetben. ' + stopperSzoveg()
           : 'Az összehasonlítások és mozgatások pontos száma az első adatsoron (mag: ' + k.mag + '), pontos számlálással.';
       })
-      .catch(hibaMutat('n-megjegyzes'));
+      .catch(hibaMutat('n-hiba'));
   });
 
   let novekedes = null; // the last chart's data: {idovel, pontok, osztalyok}
@@ -376,12 +532,66 @@
     $('n-abra').innerHTML = novekedesSvg(pontok, cim, szeles, Math.round(Math.min(500, 0.5 * szeles + 160)), osztalyok);
   }
 
+  // ------------------------------------------------------- the class ----
+
+  let osztaly = null; // the last files' summary (osztalyOsszesites)
+
+  // The files chosen or dropped, read as text and summed up together.
+  function osztalyBetolt(fajlok) {
+    Promise.all([...fajlok].map((f) => f.text().then((szoveg) => ({ nev: f.name, szoveg }))))
+      .then((beolvasott) => {
+        osztaly = osztalyOsszesites(beolvasott);
+        $('osztaly-db').textContent = beolvasott.length + ' fájl betöltve.';
+        osztalyMutat();
+      });
+  }
+
+  function osztalyMutat() {
+    const o = osztaly;
+    const us = (x) => (x === null ? '–' : idoSzoveg(x));
+    $('osztaly-tablazat').tBodies[0].innerHTML = o.sorok
+      .map((s) => '<tr data-rendezes="' + s.rendezes + '"><td data-cim="Rendezés">' + cim(s.rendezes) + '</td>' +
+        [['gepek', s.gepek, String(s.gepek)], ['leggyorsabb', s.leggyorsabb, us(s.leggyorsabb)],
+          ['median', s.median, us(s.median)], ['leglassabb', s.leglassabb, us(s.leglassabb)],
+          ['szamlalas', s.egyezik ? 1 : 0, s.egyezik ? 'egyezik' : 'eltér!']]
+          .map(([oszlop, ertek, szoveg]) => cella({ oszlop, ertek, szoveg })).join('') + '</tr>')
+      .join('');
+    $('osztaly-alap').textContent = o.alap
+      ? o.gepek.length + ' gép mérése együtt: ' + o.alap.n + ' elem, alak: ' + ALAKOK[o.alap.alak].cim + ', mag: ' +
+        o.alap.mag + '. A számlálás oszlopa azt mondja meg, hogy minden fájlban ugyanannyi összehasonlítás és ' +
+        'mozgatás áll-e (ugyanazon az adaton ennek egyeznie kell). Az ábrán minden gép a sorszámával áll, a ' +
+        'függőleges vonás a medián.'
+      : 'Egyik fájl sem az Összevetés CSV-je.';
+    $('osztaly-abra').innerHTML = o.sorok.length ? osztalySvg(o.sorok, Math.max(320, $('osztaly-abra').clientWidth)) : '';
+    $('osztaly-gepek').innerHTML = o.gepek
+      .map((g) => '<li>' + html(g.nev) + ': ' + (['processzor', 'bongeszo', 'rendszer', 'datum']
+        .filter((m) => g.gep[m]).map((m) => html(g.gep[m])).join('; ') || 'a gépet nem nevezi meg (a konzolos eszköz fájlja)') +
+        (g.ismetles ? '; ' + g.ismetles + ' ismétlés' : '') + '</li>')
+      .join('');
+    $('osztaly-eltero').innerHTML = o.eltero.length
+      ? '<p>Kihagyott fájlok:</p><ul>' + o.eltero.map((e) => '<li data-fajl="' + html(e.nev) + '">' + html(e.nev) + ': ' +
+        html(e.ok) + '</li>').join('') + '</ul>'
+      : '';
+  }
+
+  $('osztaly-fajlok').addEventListener('change', (e) => osztalyBetolt(e.target.files));
+  const ejto = $('osztaly-ejto');
+  ['dragenter', 'dragover'].forEach((t) => ejto.addEventListener(t, (e) => {
+    e.preventDefault();
+    ejto.classList.add('folotte');
+  }));
+  ['dragleave', 'drop'].forEach((t) => ejto.addEventListener(t, () => ejto.classList.remove('folotte')));
+  ejto.addEventListener('drop', (e) => {
+    e.preventDefault();
+    osztalyBetolt(e.dataTransfer.files);
+  });
+
   // ------------------------------------------------------ keyboard ----
 
   // The program: any key goes on. Step by step: arrows step, space plays.
   document.addEventListener('keydown', (e) => {
     if (e.target.closest('input, select, button, a') || e.ctrlKey || e.metaKey || e.altKey) return;
-    if (nezet === 'lepesenkent' && futas) {
+    if (nezet === 'lepesenkent' && panelek.length) {
       const gomb = { ArrowRight: 'l-lepes', ArrowLeft: 'l-vissza', ' ': 'l-lejatszas', Home: 'l-elejere' }[e.key];
       if (gomb && !$(gomb).disabled) {
         e.preventDefault();
@@ -404,7 +614,7 @@
     if (document.documentElement.dataset.kesz) return;
     const tick = 1e6 / programOra.orajel;
     const f = csoportos(programOra.felbontas * tick);
-    $('allapot').textContent = 'Kész: minden a gépén fut, a böngészőben, hálózat nélkül.';
+    $('allapot').textContent = 'Kész: minden a gépeden fut, a böngészőben, hálózat nélkül.';
     $('program-ora').textContent =
       'Az idő a program saját stopperje, a clock() óra ütéseiben, ahogy a konzolon: ' +
       csoportos(programOra.orajel) + ' ütés egy másodperc, tehát egy ütés ' + csoportos(tick) + ' µs. ' +
@@ -420,9 +630,12 @@
     document.documentElement.dataset.kesz = performance.now().toFixed(1);
   }
 
-  window.addEventListener('resize', () => {
-    if (futas) lepesRajzol();
-    if (novekedes) novekedesRajzol();
-  });
+  // Drawn again at the size shown: after a resize, and when a view comes into sight.
+  function ujrarajzol() {
+    if (panelek.length && nezet === 'lepesenkent') lepesRajzol();
+    if (novekedes && nezet === 'novekedes') novekedesRajzol();
+    if (osztaly && nezet === 'osztaly') osztalyMutat();
+  }
+  window.addEventListener('resize', ujrarajzol);
   programBetolt();
 })();

@@ -70,17 +70,170 @@ test('typed values: separators, signs, a limit, and what is refused', () => {
   assert.ok(n.ertekekBeolvasasa(Array(51).fill('1').join(','), n.LEGTOBB_LEPES).hiba);
 });
 
-test('bars: one per value, highlighted by class, values above and places below, the saved value apart', () => {
-  const svg = n.oszlopokSvg([5, 3, 8], { 0: 'hasonlit', 2: 'mozog' }, 300, 200);
-  assert.deepEqual([...svg.matchAll(/<rect class="(\w+)"/g)].map((m) => m[1]), ['hasonlit', 'oszlop', 'mozog']);
-  assert.deepEqual([...svg.matchAll(/<text x[^>]*>(-?\d+)</g)].map((m) => m[1]), ['5', '3', '8']);
-  assert.deepEqual([...svg.matchAll(/<text class="hely"[^>]*>([^<]+)</g)].map((m) => m[1]), ['1', '2', '3']);
-  const mentett = n.oszlopokSvg([5, 3], {}, 300, 200, { nev: 'y', ertek: 3, osztaly: 'mozog' });
-  assert.deepEqual([...mentett.matchAll(/<rect class="(\w+)"/g)].map((m) => m[1]), ['oszlop', 'oszlop', 'mentetthely', 'mozog']);
-  assert.deepEqual([...mentett.matchAll(/<text class="hely"[^>]*>([^<]+)</g)].map((m) => m[1]), ['1', '2', 'y']);
-  const ures = n.oszlopokSvg([5, 3], {}, 300, 200, { nev: 'seged', ertek: null, osztaly: '' });
-  assert.deepEqual([...ures.matchAll(/<rect class="(\w+)"/g)].map((m) => m[1]), ['oszlop', 'oszlop', 'mentetthely']);
-  assert.equal((n.oszlopokSvg(Array(60).fill(1), {}, 300, 200).match(/<text/g) || []).length, 0);
+test('bars: one per value, marked by what the step does and what the sort knows, places below, the saved value apart', () => {
+  const tudott = { vegleges: [false, false, true], rendezett: [true, false, false] };
+  const h = n.oszlopokHtml([5, 3, 8], { 0: 'hasonlit', 2: 'mozog' }, tudott, null);
+  assert.deepEqual([...h.matchAll(/<div class="(oszlop[^"]*)"/g)].map((m) => m[1]),
+    ['oszlop hasonlit rendezett', 'oszlop', 'oszlop mozog vegleges']);
+  assert.deepEqual([...h.matchAll(/class="ertek">(-?\d+)</g)].map((m) => m[1]), ['5', '3', '8']);
+  assert.deepEqual([...h.matchAll(/class="hely">([^<]+)</g)].map((m) => m[1]), ['1', '2', '3']);
+  const mentett = n.oszlopokHtml([5, 3], {}, null, { nev: 'y', ertek: 3, jeloles: 'mozog' });
+  assert.deepEqual([...mentett.matchAll(/data-hely="(\w+)"/g)].map((m) => m[1]), ['1', '2', 'mentett']);
+  assert.deepEqual([...mentett.matchAll(/class="hely[^"]*"[^>]*>([^<]+)</g)].map((m) => m[1]), ['1', '2', 'y']);
+  assert.match(n.oszlopokHtml([5, 3], {}, null, { nev: 'seged', ertek: null }), /mentettnev[^>]*>seged</);
+  // Narrow bars: every 5th place written, the first, and those the step
+  // touches, whose near neighbours then give way (10 and 15 to 13).
+  const sok = n.oszlopokHtml(Array(50).fill(1), { 12: 'hasonlit' }, null, null, 5);
+  assert.deepEqual([...sok.matchAll(/class="hely">(\d+)</g)].map((m) => Number(m[1])),
+    [1, 5, 13, 20, 25, 30, 35, 40, 45, 50]);
+  // Two marked neighbours: the second's place goes a line lower.
+  assert.deepEqual([...n.oszlopokHtml(Array(50).fill(1), { 12: 'hasonlit', 13: 'hasonlit' }, null, null, 2)
+    .matchAll(/class="hely masodik">(\d+)</g)].map((m) => m[1]), ['14']);
+});
+
+test('refusals name the field and its range, in the page\'s own Hungarian', () => {
+  for (const [szoveg, mezo, also, felso, v] of [
+    ['5000', 'Az elemszám', 1, 5000, { ertek: 5000 }],
+    [' 12 ', 'Az elemszám', 1, 5000, { ertek: 12 }],
+    ['0', 'Az elemszám', 1, 5000, { hiba: 'Az elemszám 1 és 5\u00a0000 közötti egész szám lehet; „0” nem ilyen.' }],
+    ['', 'A mag', 0, 4294967295, { hiba: 'A mag 0 és 4\u00a0294\u00a0967\u00a0295 közötti egész szám lehet; a mező üres.' }],
+    ['1.5', 'Az ismétlések száma', 1, 100, { hiba: 'Az ismétlések száma 1 és 100 közötti egész szám lehet; „1.5” nem ilyen.' }],
+    ['1e3', 'Az elemszám', 1, 5000, { hiba: 'Az elemszám 1 és 5\u00a0000 közötti egész szám lehet; „1e3” nem ilyen.' }],
+  ])
+    assert.deepEqual(n.egeszMezo(szoveg, mezo, also, felso), v);
+  assert.equal(n.ertekekBeolvasasa('5,x', 50).hiba, 'A Számok mezőbe 1–50 egész számot írj, vesszővel elválasztva; „x” nem egész szám.');
+});
+
+// The program's source as the page embeds it.
+const fs = require('node:fs');
+const path = require('node:path');
+const forras = fs.readFileSync(path.resolve(__dirname, '../../src/main.cpp'), 'utf8');
+
+test('every sort\'s own lines from the source, and exactly one line for each kind of step it makes', () => {
+  for (const r of n.RENDEZESEK) {
+    const sorok = n.rutinSorai(forras, r.nev);
+    assert.equal(sorok[0].szoveg, 'void ' + r.nev + '() {');
+    assert.equal(sorok[sorok.length - 1].szoveg, '}');
+    assert.ok(sorok.every((s) => forras.split('\n')[s.sor - 1] === s.szoveg));
+    const k = n.kodsorok(sorok, r.nev === 'javitottbeilleszteses' ? 'y' : 'seged');
+    for (const fajta of ['osszehasonlitas', 'felre', 'vissza', 'tombben']) assert.equal(k[fajta].length, 1, r.nev + ' ' + fajta);
+  }
+  assert.deepEqual(n.rutinSorai(forras, 'nincsilyen'), []);
+  const sajat = [{ sor: 1, szoveg: 'if (r[j] < r[m]) // r[a] = r[b]' }, { sor: 2, szoveg: 'y = r[i];' }, { sor: 3, szoveg: 'r[j + 1] = y;' },
+    { sor: 4, szoveg: 'r[j + 1] = r[j];' }, { sor: 5, szoveg: 'while (j >= 1 && r[j] > y) {' }, { sor: 6, szoveg: 'for (j = 1; j <= n; j++)' }];
+  assert.deepEqual(n.kodsorok(sajat, 'y'), { osszehasonlitas: [1, 5], felre: [2], vissza: [3], tombben: [4] });
+  for (const [l, v] of [
+    [{ muvelet: 'osszehasonlitas' }, 'osszehasonlitas'], [{ muvelet: 'mozgatas', honnan: 2, hova: 'mentett' }, 'felre'],
+    [{ muvelet: 'mozgatas', honnan: 'mentett', hova: 1 }, 'vissza'], [{ muvelet: 'mozgatas', honnan: 2, hova: 1 }, 'tombben'],
+  ])
+    assert.equal(n.lepesFajta(l), v);
+});
+
+test('what a sort knows after k steps: its final places, insertion\'s sorted front', () => {
+  // Three passes of one comparison each, a move in pass 2 at position 2 (an
+  // exchange leaves r[j + 1] -> r[j] written to j).
+  const lep = [
+    { muvelet: 'osszehasonlitas', menet: 1 },
+    { muvelet: 'osszehasonlitas', menet: 2 }, { muvelet: 'mozgatas', menet: 2, honnan: 3, hova: 2 },
+    { muvelet: 'osszehasonlitas', menet: 3 },
+  ];
+  const jel = (t) => t.map((b, i) => (b ? i + 1 : '')).filter(Boolean).join();
+  for (const [rendezes, k, vegleges, rendezett] of [
+    [0, 0, '', ''], [0, 1, '1', ''], [0, 3, '1,2', ''], [0, 4, '1,2,3,4', ''],
+    [1, 2, '1', ''], [2, 1, '4', ''], [2, 3, '3,4', ''],
+    [3, 3, '3,4', ''],
+    [4, 0, '', ''], [4, 1, '', '1,2'], [4, 3, '', '1,2,3'], [5, 3, '', '1,2,3'], [5, 4, '1,2,3,4', ''],
+  ]) {
+    const t = n.tudottHelyek(rendezes, 4, lep, k);
+    assert.deepEqual([jel(t.vegleges), jel(t.rendezett)], [vegleges, rendezett], 'rendezés ' + rendezes + ', k=' + k);
+  }
+});
+
+test('the program\'s six times from its screens, in the order it ran them', () => {
+  const kesz = [kepernyo('Feltölt véletlennel', 0)].concat(n.RENDEZESEK.map((r, i) => kepernyo(r.cim, 1000 * (i + 1))));
+  assert.deepEqual(n.programIdok(kesz), n.RENDEZESEK.map((r, i) => ({ cim: r.cim, ido: 1000 * (i + 1) })));
+  assert.deepEqual(n.programIdok(kesz.slice(0, 3)).length, 2);
+});
+
+test('the machine as far as the browser tells it', () => {
+  for (const [nav, v] of [
+    [{ userAgent: 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) HeadlessChrome/156.0.0.0 Safari/537.36',
+      hardwareConcurrency: 2 }, { processzor: 'x86 64 bites / 2 szál', bongeszo: 'Chrome/Chromium 156', rendszer: 'Linux' }],
+    [{ userAgent: 'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36 Edg/120.0',
+      hardwareConcurrency: 8, architektura: 'x86', bitek: '64' }, { processzor: 'x86 64 bites / 8 szál', bongeszo: 'Edge 120', rendszer: 'Windows 10/11' }],
+    [{ userAgent: 'Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:121.0) Gecko/20100101 Firefox/121.0', hardwareConcurrency: 4 },
+      { processzor: 'x86 64 bites / 4 szál', bongeszo: 'Firefox 121', rendszer: 'Windows 10/11' }],
+    [{ userAgent: 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.1 Mobile/15E148 Safari/604.1' },
+      { processzor: 'ismeretlen', bongeszo: 'Safari 17', rendszer: 'iOS 17' }],
+    [{ userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile Safari/537.36', hardwareConcurrency: 8 },
+      { processzor: '8 szál', bongeszo: 'Chrome/Chromium 120', rendszer: 'Android 14' }],
+  ])
+    assert.deepEqual(n.gepLeiras(nav), v);
+});
+
+// The class's fixtures: two of one measurement (the console's --csv, and
+// --csv-hu with the machine as the page adds it), one of another seed.
+const fixtura = (f) => ({ nev: f, szoveg: fs.readFileSync(path.resolve(__dirname, 'osztaly', f), 'utf8') });
+
+test('a downloaded CSV names the machine on every row, in either form, the core\'s columns untouched', () => {
+  const gep = { processzor: 'x86 64 bites / 2 szál', bongeszo: 'Firefox 121', rendszer: 'Linux' };
+  const sima = 'alak,rendezes,n\nveletlen,buborek,5\n';
+  assert.equal(n.csvGeppel(sima, gep, '2026-12-16 10:00:00 UTC'),
+    'alak,rendezes,n,processzor,bongeszo,rendszer,datum\nveletlen,buborek,5,x86 64 bites / 2 szál,Firefox 121,Linux,2026-12-16 10:00:00 UTC\n');
+  const hu = '\ufeffAlak;Rendezés;Idő (µs)\r\nvéletlen;Buborékos;1,5\r\n';
+  assert.equal(n.csvGeppel(hu, { ...gep, rendszer: 'a;b "c"' }, 'ma'),
+    '\ufeffAlak;Rendezés;Idő (µs);Processzor;Böngésző;Operációs rendszer;Dátum\r\nvéletlen;Buborékos;1,5;x86 64 bites / 2 szál;Firefox 121;' +
+    '"a;b ""c""' + '";ma\r\n');
+  // A processor column the core already writes is not written twice.
+  assert.equal(n.csvGeppel('rendezes,processzor\nbuborek,AMD\n', gep, 'ma'), 'rendezes,processzor,bongeszo,rendszer,datum\nbuborek,AMD,Firefox 121,Linux,ma\n');
+  const vissza = n.osszevetesCsv(n.csvGeppel(fixtura('gep1.csv').szoveg, gep, 'ma'));
+  assert.deepEqual(vissza.gep, { ...gep, datum: 'ma' });
+  assert.deepEqual(vissza.sorok, n.osszevetesCsv(fixtura('gep1.csv').szoveg).sorok);
+});
+
+test('a comparison CSV read back in either form; what is not one, and why', () => {
+  const [sima, hu] = [n.osszevetesCsv(fixtura('gep1.csv').szoveg), n.osszevetesCsv(fixtura('gep2.csv').szoveg)];
+  assert.deepEqual([sima.n, sima.alak, sima.mag, sima.ismetles, sima.sorok.length], [500, 0, 1, 3, 6]);
+  assert.deepEqual([hu.n, hu.alak, hu.mag, hu.sorok.length], [500, 0, 1, 6]);
+  assert.deepEqual(hu.sorok.find((s) => s.rendezes === 'javitottbeilleszteses'),
+    { rendezes: 'javitottbeilleszteses', ido_us: 25.844, korlat: false, osszehasonlitas: 64379, mozgatas: 64886 });
+  assert.equal(hu.gep.bongeszo, 'Chrome/Chromium 156');
+  for (const [szoveg, ok] of [
+    ['', 'üres, vagy csak fejléc van benne'],
+    ['{"name": "x"}\n{}\n', 'nem az Összevetés CSV-je'],
+    ['alak,rendezes,n,mag,ido_us\nveletlen,buborek,5,1,2\n', 'nem az Összevetés CSV-je (nincs osszehasonlitas, mozgatas oszlopa)'],
+    ['alak,rendezes,n,mag,ido_us,osszehasonlitas,mozgatas\nveletlen,gyors,5,1,2,1,1\n', 'egy sora nem az Összevetés sora: veletlen,gyors,5,1,2,1,1'],
+    ['alak,rendezes,n,mag,ido_us,osszehasonlitas,mozgatas\nveletlen,buborek,5,1,2,1,1\nveletlen,beilleszteses,6,1,2,1,1\n',
+      'több mérés van benne (két sorában más az elemszám)'],
+    ['alak,rendezes,n,mag,ido_us,osszehasonlitas,mozgatas\nveletlen,buborek,5,1,2,1,1\nveletlen,buborek,5,1,2,1,1\n',
+      'egy rendezés kétszer szerepel benne'],
+  ])
+    assert.equal(n.osszevetesCsv(szoveg).hiba, ok, JSON.stringify(szoveg));
+});
+
+test('a class together: the measurement most files share, each sort\'s machines, fastest, median, slowest, and the rest named', () => {
+  const o = n.osztalyOsszesites(['gep1.csv', 'gep2.csv', 'masik-mag.csv'].map(fixtura).concat([{ nev: 'jegyzet.txt', szoveg: 'hello\n' }]));
+  assert.deepEqual(o.alap, { n: 500, alak: 0, mag: 1 });
+  assert.deepEqual(o.gepek.map((g) => g.nev), ['gep1.csv', 'gep2.csv']);
+  assert.deepEqual(o.eltero, [{ nev: 'jegyzet.txt', ok: 'üres, vagy csak fejléc van benne' },
+    { nev: 'masik-mag.csv', ok: 'más a mag: 2 (a többieké 1)' }]);
+  const bub = o.sorok.find((s) => s.rendezes === 'buborek');
+  assert.deepEqual([bub.gepek, bub.leggyorsabb, bub.leglassabb, bub.idok, bub.egyezik], [2, 115.65, 118.7, [115.65, 118.7], true]);
+  assert.ok(Math.abs(bub.median - 117.175) < 1e-9);
+  assert.deepEqual(o.sorok.map((s) => s.rendezes), n.RENDEZESEK.map((r) => r.nev));
+  // Counts that differ on the same data are told; a bound counts no machine; the rest named.
+  const sor = (r, ido, o2, k = 0) => 'veletlen,' + r + ',5,1,' + ido + ',' + k + ',' + o2 + ',7\n';
+  const fej = 'alak,rendezes,n,mag,ido_us,korlat,osszehasonlitas,mozgatas\n';
+  const m = n.osztalyOsszesites([
+    { nev: 'a', szoveg: fej + sor('buborek', 3, 10) }, { nev: 'b', szoveg: fej + sor('buborek', 1, 11) },
+    { nev: 'c', szoveg: fej + sor('buborek', 0.5, 10, 1) }, { nev: 'd', szoveg: fej + 'veletlen,buborek,6,1,2,0,1,1\n' },
+  ]);
+  assert.deepEqual(m.sorok.map((s) => [s.gepek, s.leggyorsabb, s.median, s.leglassabb, s.egyezik]), [[2, 1, 2, 3, false]]);
+  assert.deepEqual(m.eltero, [{ nev: 'd', ok: 'más az elemszám: 6 (a többieké 5)' }]);
+  assert.equal(n.osztalyOsszesites([]).alap, null);
+  assert.equal((n.osztalySvg(o.sorok, 800).match(/class="gep"/g) || []).length, 12);
+  assert.equal(n.median([3, 1, 2]), 2);
+  assert.equal(n.median([]), null);
 });
 
 // Simple exchange on 2,1 as the core's CSV has it (lepesek --adatok 2,1
@@ -143,6 +296,19 @@ test('the growth chart: a line per sort, the two slopes, nothing for no data', (
   ]);
   assert.equal((svg.match(/<path class="meredek"/g) || []).length, 2);
   assert.match(svg, />N²</);
+  // Lines lying on each other keep both markers in sight: none covers another.
+  const egyutt = [];
+  for (const m of [250, 500, 1000]) for (const r of [1, 5]) egyutt.push({ rendezes: r, n: m, ertek: m * m });
+  const jelek = [...n.novekedesSvg(egyutt, 'idő', 800, 500).matchAll(/class="jel" x="([\d.]+)" y="([\d.]+)"/g)].map((m) => [+m[1], +m[2]]);
+  assert.equal(jelek.length, 6);
+  assert.ok(jelek.every(([x, y], i) => jelek.every(([u, v], j) => i === j || Math.abs(x - u) >= 12 || Math.abs(y - v) >= 6)));
+  // Each at its point's height; only beside it.
+  assert.deepEqual(jelek.slice(3).map(([x, y]) => [x - 12, y]), jelek.slice(0, 3));
+  // The slopes are named past the data, right of the last markers and left of the legend.
+  const legend = Math.min(...[...svg.matchAll(/<path d="M([\d.]+) [\d.]+h24"/g)].map((m) => Number(m[1])));
+  const utolsoJel = Math.max(...[...svg.matchAll(/class="jel" x="([\d.]+)"/g)].map((m) => Number(m[1])));
+  for (const m of svg.matchAll(/<text class="meredek" x="([\d.]+)"/g))
+    assert.ok(Number(m[1]) > utolsoJel + 6 && Number(m[1]) + 24 < legend, m[1] + ' ' + utolsoJel + ' ' + legend);
   assert.equal(n.novekedesSvg([], 'idő', 800, 500).includes('<path'), false);
   // Beside the chart on a wide one, under it on a narrow one, whose sizes
   // leave out what would run together.
@@ -155,4 +321,27 @@ test('the growth chart: a line per sort, the two slopes, nothing for no data', (
   assert.equal(n.felso(-12), '⁻¹²');
   for (const [nev, v] of [['N^2', 'N²'], ['N^3', 'N³'], ['NlgN', 'N·lg N'], ['lgN', 'lg N'], ['1', '1'], ['?', '?']])
     assert.equal(n.osztalySzoveg(nev), v);
+});
+
+// WCAG 2 contrast of two #rrggbb colours.
+function kontraszt(a, b) {
+  const feny = (h) => {
+    const [r, g, bl] = [1, 3, 5].map((i) => parseInt(h.slice(i, i + 2), 16) / 255)
+      .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [x, y] = [feny(a), feny(b)].sort((p, q) => q - p);
+  return (x + 0.05) / (y + 0.05);
+}
+
+test('the page\'s colours keep WCAG AA contrast: 4.5 for text, 3 for bars, marks and borders', () => {
+  const html = fs.readFileSync(path.resolve(__dirname, '../../web/oldal.html'), 'utf8');
+  const szin = Object.fromEntries([...html.matchAll(/--(\w+): (#[0-9a-f]{6})/g)].map((m) => [m[1], m[2]]));
+  szin.feher = '#ffffff';
+  for (const [elo, hat, legalabb] of [
+    ['szoveg', 'hatter', 4.5], ['halvany', 'hatter', 4.5], ['feher', 'kiemel', 4.5], ['szoveg', 'jelolo', 4.5],
+    ['halvany', 'halvanyhatter', 4.5], ['kiemel', 'hatter', 4.5], ['mozog', 'hatter', 4.5], ['vegleges', 'hatter', 4.5],
+    ['oszlop', 'hatter', 3], ['hasonlit', 'hatter', 3], ['keret', 'hatter', 3], ['szoveg', 'honnan', 3],
+  ])
+    assert.ok(kontraszt(szin[elo], szin[hat]) >= legalabb, elo + ' a ' + hat + ' előtt: ' + kontraszt(szin[elo], szin[hat]).toFixed(2));
 });

@@ -1,11 +1,14 @@
 // Drives the browser edition's one HTML file in headless Chromium, opened
-// from disk: the seven screens of the program; the comparison at n = 5000
-// against identities that hold for any data and against the same
-// measurement run natively on the same data, and at another seed and size
-// against the console tool osszevetes; the step-by-step view on
-// 5,3,8,1,9,2 against the console tool lepesek; the growth chart; a
-// screenshot of each view at a projector's and a phone's size into the work
-// directory. It also writes what the README's technical notes report: the
+// from disk: the seven screens of the program and its table of times; the
+// comparison at n = 5000 against identities that hold for any data and
+// against the same measurement run natively on the same data, and with
+// sorts chosen; the step-by-step view on 5,3,8,1,9,2 against the console
+// tool lepesek, the program's line marked at known steps, its presets
+// against lepesek's data, two sorts side by side; the growth chart; the
+// class view on fixture CSV files (tests/bongeszo/osztaly); what fits on a
+// projector and a phone without scrolling; the page's own Hungarian
+// refusals; a screenshot of each view at a projector's and a phone's size
+// into the work directory. It also writes what the README's technical notes report: the
 // file's size, how soon the page is usable, and each sort's time in the
 // browser beside the native build's on the same data sets.
 //
@@ -22,7 +25,9 @@ import { pathToFileURL } from 'node:url';
 const [oldal, munka, nativ, lepesekProgram, osszevetesProgram] = process.argv.slice(2);
 const require = createRequire(path.resolve(munka, 'npm') + '/');
 const puppeteer = require('puppeteer-core');
-const { RENDEZESEK } = require(path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../web/nezetek.js'));
+const ide = path.dirname(new URL(import.meta.url).pathname);
+const { RENDEZESEK, ALAKOK } = require(path.resolve(ide, '../../web/nezetek.js'));
+const forrasSorai = fs.readFileSync(path.resolve(ide, '../../src/main.cpp'), 'utf8').split('\n');
 
 const varas = 300000; // no wait lasts longer than this: the test never hangs
 let hibak = 0;
@@ -37,8 +42,12 @@ function allit(feltetel, uzenet) {
 // (not emulated as a mobile device: puppeteer reloads the page for that).
 const MERETEK = {
   projektor: { width: 1280, height: 800, deviceScaleFactor: 1 },
-  telefon: { width: 390, height: 844, deviceScaleFactor: 2 },
+  telefon: { width: 390, height: 844, deviceScaleFactor: 1 },
 };
+const NAGY = { width: 1920, height: 1080, deviceScaleFactor: 1 }; // a projector's full HD
+
+// No English a browser or an engine might say, in what the page says.
+const angol = /\b(Error|error|invalid|Invalid|Please|please|value|Value|must|undefined|null|NaN)\b/;
 
 // The processor time Chromium's worker threads have had so far, in ns, from
 // Linux's /proc/PID/task/TID/schedstat (its first field), counting only the
@@ -180,6 +189,13 @@ try {
   allit(figurak.every((f) => f >= 0 && f % programFelbontas === 0), 'nem mind a felbontás többszöröse: ' + figurak);
   const allapot = await lap.evaluate(() => document.documentElement.dataset.programAllapot);
   allit(allapot === '0', 'a program kilépési állapota ' + allapot);
+  // Its end: one table of the six times the screens showed, and no button named that is not there.
+  const idok = await lap.$$eval('#program-idok tbody tr', (trk) =>
+    trk.map((tr) => [tr.cells[0].textContent, Number(tr.cells[1].dataset.ertek)]));
+  allit(JSON.stringify(idok) === JSON.stringify(RENDEZESEK.map((r, i) => [r.cim, figurak[i + 1]])),
+    'a program időinek táblázata: ' + JSON.stringify(idok) + ' a képernyőké: ' + figurak);
+  allit(!(await szoveg('program')).includes('Indítás.'), 'a vége az Indítás gombra utal, pedig az Újra nevű');
+  await kep('program-vege');
   // Run again, it starts afresh, as a new process would: the fill shows 0.
   await lap.waitForFunction(() => !document.getElementById('program-indit').disabled, { timeout: varas });
   await lap.click('#program-indit');
@@ -230,8 +246,13 @@ try {
   // The CSV is the core's own, row for row the table's.
   const csv = (await letoltott('o-csv')).trim().split('\n').map((s) => s.split(','));
   const fej = csv.shift();
-  allit(fej.join(',') === 'alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas,processzormag',
+  allit(fej.join(',').startsWith('alak,rendezes,n,mag,adatsorok,ismetles,helyezes,ido_us,median_us,korlat,arany,osszehasonlitas,mozgatas'),
     'a CSV fejléce: ' + fej);
+  // Every row names the machine, as far as the browser tells it, and the date.
+  const gepOszlopok = ['processzor', 'bongeszo', 'rendszer', 'datum'].map((o) => fej.indexOf(o));
+  allit(gepOszlopok.every((i) => i >= 0) && csv.every((c) => gepOszlopok.every((i) => c[i])) &&
+    /Chrom/.test(csv[0][gepOszlopok[1]]) && /Linux/.test(csv[0][gepOszlopok[2]]) && /^\d{4}-\d\d-\d\d /.test(csv[0][gepOszlopok[3]]),
+    'a CSV nem nevezi meg a gépet: ' + JSON.stringify(csv[0]));
   const o = (nev) => fej.indexOf(nev);
   allit(csv.length === 6 && csv.every((c, i) => c[o('rendezes')] === sorok[i].rendezes && Number(c[o('helyezes')]) === sorok[i].hely &&
     Number(c[o('osszehasonlitas')]) === sorok[i].osszehasonlitas && Number(c[o('mozgatas')]) === sorok[i].mozgatas &&
@@ -239,7 +260,9 @@ try {
   // The Hungarian form opens in a spreadsheet by itself: a byte order mark first.
   const csvHu = await lap.$eval('#o-csv-hu', (a) => fetch(a.href).then((v) => v.arrayBuffer()).then((b) => [...new Uint8Array(b)]));
   const huSzoveg = Buffer.from(csvHu).toString('utf8');
-  allit(huSzoveg.startsWith('\ufeffAlak;Rendezés;') && huSzoveg.includes('\r\n'), 'a magyar CSV: ' + JSON.stringify(huSzoveg.slice(0, 40)));
+  allit(huSzoveg.startsWith('\ufeffAlak;Rendezés;') && huSzoveg.includes('\r\n') && huSzoveg.includes(';Böngésző;'),
+    'a magyar CSV: ' + JSON.stringify(huSzoveg.slice(0, 40)));
+  fs.writeFileSync(path.join(munka, 'letoltott-osszevetes.csv'), (await letoltott('o-csv')));
   allit((await szoveg('o-holtverseny')).startsWith('Holtverseny'), 'nincs kiírva a holtverseny szabálya');
 
   // The data are the core's one generator's, glibc's rand() after srand(1)
@@ -288,6 +311,55 @@ try {
     return b && b.osszehasonlitas === Number(c[kfej.indexOf('osszehasonlitas')]) && b.mozgatas === Number(c[kfej.indexOf('mozgatas')]);
   }), 'mag ' + masik.mag + ', n = ' + masik.n + ': a böngésző számai nem az osszevetes számai: ' + JSON.stringify(masikSorok));
 
+  // On a phone every column of the comparison is in reach without scrolling sideways.
+  await lap.setViewport(MERETEK.telefon);
+  const telefonon = await lap.evaluate(() => ({
+    szeles: document.documentElement.scrollWidth,
+    cellak: [...document.querySelectorAll('#osszevetes tbody td')].every((td) => {
+      const r = td.getBoundingClientRect();
+      return r.left >= 0 && r.right <= window.innerWidth;
+    }),
+  }));
+  allit(telefonon.szeles <= 390 && telefonon.cellak, 'telefonon az összevetés oldalra görgetni kell: ' + JSON.stringify(telefonon));
+  await lap.setViewport(MERETEK.projektor);
+
+  // Sorts chosen, as osszevetes --rendezes chooses them: only their rows, ranked among themselves.
+  const tick = async (nevek) =>
+    lap.$$eval('input[name="o-rendezes"]', (dk, nevek) => dk.forEach((d, i) => (d.checked = nevek.includes(i))), nevek);
+  await lap.evaluate(() => {
+    document.getElementById('o-elemszam').value = '300';
+    document.getElementById('o-ismetles').value = '1';
+  });
+  await tick([2, 4]);
+  await lap.click('#osszevetes-urlap button');
+  await lap.waitForFunction(() => document.querySelectorAll('#osszevetes tbody tr').length === 2, { timeout: varas });
+  const ketSor = await adatok('#osszevetes tbody tr');
+  allit(ketSor.map((s) => s.rendezes).sort().join() === 'beilleszteses,buborek' && ketSor[0].hely === 1,
+    'a választott két rendezés: ' + JSON.stringify(ketSor));
+  // Refusals: the page's own sentence, naming the field and its range, no browser's message, no English.
+  for (const [mezo, ertek, varhato] of [
+    ['o-elemszam', '0', 'Az elemszám 1 és 5\u00a0000 közötti egész szám lehet'],
+    ['o-elemszam', 'sok', 'Az elemszám 1 és 5\u00a0000 közötti egész szám lehet'],
+    ['o-mag', '-1', 'A mag 0 és 4\u00a0294\u00a0967\u00a0295 közötti egész szám lehet'],
+    ['o-ismetles', '101', 'Az ismétlések száma 1 és 100 közötti egész szám lehet'],
+  ]) {
+    await lap.evaluate((m, e) => {
+      document.getElementById('o-elemszam').value = '300';
+      document.getElementById('o-mag').value = '1';
+      document.getElementById('o-ismetles').value = '1';
+      document.getElementById(m).value = e;
+    }, mezo, ertek);
+    await lap.click('#osszevetes-urlap button');
+    const h = await szoveg('o-hiba');
+    allit(h.startsWith(varhato) && !angol.test(h), mezo + ' = ' + ertek + ': ' + h);
+  }
+  await tick([]);
+  await lap.evaluate(() => (document.getElementById('o-ismetles').value = '1'));
+  await lap.click('#osszevetes-urlap button');
+  allit((await szoveg('o-hiba')).startsWith('Válassz legalább egy rendezést'), 'rendezés nélkül: ' + (await szoveg('o-hiba')));
+  await tick([0, 1, 2, 3, 4, 5]);
+  await lap.evaluate(() => (document.getElementById('o-elemszam').value = '5000'));
+
   // ------------------------------------------------ step by step ----
 
   const kicsi = '5,3,8,1,9,2';
@@ -318,14 +390,28 @@ try {
       tomb: document.getElementById('l-oszlopok').dataset.tomb,
       menet: document.getElementById('l-menettabla').dataset.menet,
       jelolt: document.querySelector('#l-menettabla mark')?.textContent || '',
-      hasonlit: document.querySelectorAll('#l-oszlopok rect.hasonlit').length,
-      mozog: document.querySelectorAll('#l-oszlopok rect.mozog').length,
+      hasonlit: document.querySelectorAll('#l-oszlopok .hasonlit').length,
+      mozog: document.querySelectorAll('#l-oszlopok .mozog').length,
     }));
   for (let k = 0; k < 2; k++) await lap.click('#l-lepes');
   let a = await allas();
   allit(a.lepes === '2' && a.osszehasonlitas === '1' && a.mozgatas === '1' && a.hasonlit === 2,
     'két lépés után (mozgatás r[2] → y, összehasonlítás r[1] > y): ' + JSON.stringify(a));
   allit(a.menet === '1' && a.jelolt.startsWith('1. '), 'az első menet nincs kiemelve: ' + JSON.stringify(a));
+  // A move slides to its place (the first step here, r[2] -> y), unless
+  // the reader asks for less motion.
+  const csuszik = async (kevesebb) => {
+    await lap.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: kevesebb ? 'reduce' : 'no-preference' }]);
+    return lap.evaluate(() => {
+      document.getElementById('l-elejere').click();
+      document.getElementById('l-lepes').click();
+      return document.getAnimations().length;
+    });
+  };
+  const csuszas = [await csuszik(false), await csuszik(true)];
+  allit(csuszas[0] > 0 && csuszas[1] === 0, 'a mozgatás csúszása (kérés nélkül, kevesebb mozgást kérve): ' + csuszas);
+  await lap.emulateMediaFeatures([]);
+  await lap.click('#l-lepes');
   await lap.click('#l-lepes');
   await kep('lepesenkent');
   await lap.click('#l-vissza');
@@ -333,13 +419,162 @@ try {
   allit(a.lepes === '2' && a.osszehasonlitas === '1', 'egy lépés vissza: ' + JSON.stringify(a));
   await lap.$eval('#l-sebesseg', (e) => {
     e.value = e.max;
+    e.dispatchEvent(new Event('input'));
   });
+  allit((await szoveg('l-sebesseg-szoveg')) === 'azonnal a végére', 'a leggyorsabb sebesség: ' + (await szoveg('l-sebesseg-szoveg')));
   await lap.click('#l-lejatszas');
   await lap.waitForFunction(() => document.getElementById('l-lepes').disabled, { timeout: varas });
   a = await allas();
   const vege = lepesSorok.javitottbeilleszteses;
   allit(a.tomb === '1,2,3,5,8,9' && Number(a.osszehasonlitas) === vege.osszehasonlitas && Number(a.mozgatas) === vege.mozgatas &&
     Number(a.lepes) === vege.osszehasonlitas + vege.mozgatas, 'a lejátszás vége: ' + JSON.stringify(a));
+
+  // The program's own line beside the bars, marked at known steps of each
+  // sort on 5,3,8,1,9,2: the routine's lines with their numbers in
+  // src/main.cpp, the marked one the statement that made the step.
+  const kodAllas = () =>
+    lap.evaluate(() => ({
+      sorok: [...document.querySelectorAll('#l-kod li[data-sor]')].map((li) => [Number(li.dataset.sor), li.textContent]),
+      most: [...document.querySelectorAll('#l-kod li[aria-current="step"]')].map((li) => Number(li.dataset.sor)),
+    }));
+  for (const [nev, lepesei] of Object.entries({
+    egyszerucseres: [[1, 'if (r[i] > r[j]) {'], [2, 'int seged = r[i];'], [3, 'r[i] = r[j];'], [4, 'r[j] = seged;']],
+    minimumkivalsztasos: [[1, 'if (r[j] < r[m])'], [6, 'int seged = r[m];'], [7, 'r[m] = r[i];'], [8, 'r[i] = seged;']],
+    buborek: [[1, 'if (r[j] > r[j + 1]) {'], [2, 'int seged = r[j];'], [3, 'r[j] = r[j + 1];']],
+    javitottbuborek: [[1, 'if (r[j] > r[j + 1]) {'], [2, 'int seged = r[j];'], [4, 'r[j + 1] = seged;']],
+    beilleszteses: [[1, 'while (j >= 1 && r[j] > r[j + 1]) {'], [2, 'int seged = r[j];'], [3, 'r[j] = r[j + 1];']],
+    javitottbeilleszteses: [[1, 'int y = r[i];'], [2, 'while (j >= 1 && r[j] > y) {'], [3, 'r[j + 1] = r[j];']],
+  })) {
+    await lap.select('#l-rendezes', String(RENDEZESEK.findIndex((r) => r.nev === nev)));
+    let k = await kodAllas();
+    allit(k.sorok.length > 5 && k.sorok.every(([sor, sz]) => forrasSorai[sor - 1] === sz) &&
+      k.sorok[0][1] === 'void ' + nev + '() {' && k.most.length === 0,
+      nev + ': a kód nem a program sorai: ' + JSON.stringify(k.sorok.slice(0, 3)));
+    for (const [lepes, sor] of lepesei) {
+      await lap.evaluate((l) => {
+        document.getElementById('l-elejere').click();
+        for (let i = 0; i < l; i++) document.getElementById('l-lepes').click();
+      }, lepes);
+      k = await kodAllas();
+      allit(k.most.length === 1 && forrasSorai[k.most[0] - 1].trim() === sor,
+        nev + ', ' + lepes + '. lépés: a kiemelt sor ' + k.most + ' („' + (forrasSorai[k.most[0] - 1] || '').trim() + '”), nem „' + sor + '”');
+    }
+  }
+
+  // What bubble sort knows: after its first pass (5 comparisons and 3
+  // exchanges on these values) the last position is final, before it none;
+  // at the end every one.
+  await lap.select('#l-rendezes', '2');
+  const vegleges = (k) =>
+    lap.evaluate((k) => {
+      document.getElementById('l-elejere').click();
+      for (let i = 0; i < k; i++) document.getElementById('l-lepes').click();
+      return [...document.querySelectorAll('#l-oszlopok .vegleges')].map((d) => d.dataset.hely).join();
+    }, k);
+  allit((await vegleges(13)) === '' && (await vegleges(14)) === '6' && (await vegleges(999)) === '1,2,3,4,5,6',
+    'a buborékos rendezés végleges helyei: ' + [await vegleges(13), await vegleges(14)].join(' | '));
+
+  // Two sorts side by side on the same values, stepping together: each its
+  // own counts; the shorter one done while the other goes on.
+  await lap.select('#l-rendezes', '4');
+  await lap.select('#l-masik', '0');
+  const ketto = (k) =>
+    lap.evaluate((k) => {
+      document.getElementById('l-elejere').click();
+      for (let i = 0; i < k; i++) document.getElementById('l-lepes').click();
+      const d = (id) => ({ ...document.getElementById(id).dataset });
+      return { egy: d('l-szamlalo'), ketto: d('l2-szamlalo'), lathato: !document.getElementById('l2-panel').hidden,
+        kod: document.querySelectorAll('#l2-kod li[data-sor]').length };
+    }, k);
+  const beill = lepesSorok.beilleszteses, egysz = lepesSorok.egyszerucseres;
+  let kt = await ketto(beill.osszehasonlitas + beill.mozgatas);
+  allit(kt.lathato && kt.kod > 5 && Number(kt.egy.lepes) === beill.osszehasonlitas + beill.mozgatas &&
+    Number(kt.ketto.lepes) === beill.osszehasonlitas + beill.mozgatas && !(await lap.$eval('#l-lepes', (g) => g.disabled)),
+    'két rendezés egymás mellett: ' + JSON.stringify(kt));
+  kt = await ketto(9999);
+  allit(Number(kt.ketto.osszehasonlitas) === egysz.osszehasonlitas && Number(kt.ketto.mozgatas) === egysz.mozgatas &&
+    Number(kt.egy.lepes) === beill.osszehasonlitas + beill.mozgatas, 'két rendezés a végén: ' + JSON.stringify(kt));
+  await kep('lepesenkent-ketto', true);
+  await lap.select('#l-masik', '');
+
+  // One value: no step, so nothing to play and nothing to go back to.
+  const beir = async (ertekek) => {
+    await lap.select('#l-adat', 'beirt');
+    await lap.$eval('#l-ertekek', (e, v) => (e.value = v), ertekek);
+    await lap.click('#lepes-urlap button');
+  };
+  await beir('42');
+  await lap.waitForFunction(() => document.getElementById('l-szamlalo').dataset.lepes === '0' &&
+    document.getElementById('l-oszlopok').dataset.tomb === '42', { timeout: varas });
+  await lap.click('#l-lejatszas');
+  const egy = await lap.evaluate(() => ({
+    szamlalo: document.getElementById('l-szamlalo').textContent,
+    gombok: ['l-elejere', 'l-vissza', 'l-lejatszas', 'l-lepes'].map((id) => document.getElementById(id).disabled),
+  }));
+  allit(egy.szamlalo.startsWith('Lépés: 0 / 0') && egy.gombok.every(Boolean), 'egy érték: ' + JSON.stringify(egy));
+  // What is refused, in the page's own words.
+  for (const [ertekek, varhato] of [['5,x', '„x” nem egész szám'], ['', 'például'], [Array(51).fill(1).join(), 'most 51 szám']]) {
+    await beir(ertekek);
+    const h = await szoveg('l-hiba');
+    allit(h.startsWith('A Számok mezőbe 1–50 egész számot írj') && h.includes(varhato) && !angol.test(h), JSON.stringify(ertekek) + ': ' + h);
+  }
+
+  // The presets are the program's own fills, the very data lepesek
+  // --elemszam N --alak A --mag S sorts.
+  for (const [alak, a] of ALAKOK.entries()) {
+    await lap.select('#l-adat', String(alak));
+    await lap.$eval('#l-elemszam', (e) => (e.value = '12'));
+    await lap.$eval('#l-mag', (e) => (e.value = '3'));
+    await lap.evaluate(() => (document.getElementById('l-oszlopok').dataset.tomb = ''));
+    await lap.click('#lepes-urlap button');
+    await lap.waitForFunction(() => document.getElementById('l-oszlopok').dataset.tomb, { timeout: varas });
+    const oldalon = await lap.$eval('#l-oszlopok', (d) => d.dataset.tomb);
+    const kezdet = /^kezdet\s+(.*)$/m.exec(execFileSync(lepesekProgram,
+      ['--elemszam', '12', '--alak', a.nev, '--mag', '3', '--rendezes', 'buborek']).toString());
+    allit(kezdet && kezdet[1].trim().split(/\s+/).join(',') === oldalon,
+      a.nev + ': a lap adatai ' + oldalon + ', a lepeseké ' + (kezdet && kezdet[1]));
+    allit((await szoveg('l-megjegyzes')).includes('lepesek --elemszam 12 --alak ' + a.nev + ' --mag 3'),
+      a.nev + ': a megjegyzés nem ezt a parancsot nevezi meg');
+  }
+
+  // On a projector, up to 20 values: bars, counts, code and the current
+  // pass in sight together, without scrolling; 50 values keep their places
+  // legible (no two labels overlap).
+  await beir(Array.from({ length: 20 }, (_, i) => (i * 7) % 20 + 1).join());
+  await lap.waitForFunction(() => document.getElementById('l-oszlopok').dataset.tomb.split(',').length === 20, { timeout: varas });
+  for (const meret of [MERETEK.projektor, NAGY]) {
+    await lap.setViewport(meret);
+    await lap.evaluate(() => {
+      window.scrollTo(0, 0);
+      for (let i = 0; i < 60; i++) document.getElementById('l-lepes').click();
+    });
+    const lathato = await lap.evaluate(() =>
+      ['#l-oszlopok', '#l-szamlalo', '#l-kod', '#l-menettabla mark', '#l-kod li[aria-current="step"]'].map((sel) => {
+        const e = document.querySelector(sel);
+        if (!e) return sel + ' nincs';
+        const r = e.getBoundingClientRect();
+        const doboz = e.closest('.tablahely2');
+        const d = doboz ? doboz.getBoundingClientRect() : { top: 0, bottom: window.innerHeight };
+        return r.top >= 0 && r.bottom <= window.innerHeight && r.top >= d.top - 1 && r.bottom <= d.bottom + 1 ? '' : sel;
+      }).filter(Boolean));
+    allit(lathato.length === 0, meret.width + '×' + meret.height + ', 20 érték: nem látszik görgetés nélkül: ' + lathato);
+  }
+  await lap.setViewport(MERETEK.projektor);
+  await beir(Array.from({ length: 50 }, (_, i) => (i * 17) % 50 + 1).join());
+  await lap.waitForFunction(() => document.getElementById('l-oszlopok').dataset.tomb.split(',').length === 50, { timeout: varas });
+  // At the start and in the middle of the sort, with a pair or a move marked and the saved value out.
+  for (const lepesek of [0, 300, 301, 302]) {
+    const atfed = await lap.evaluate((k) => {
+      document.getElementById('l-elejere').click();
+      for (let i = 0; i < k; i++) document.getElementById('l-lepes').click();
+      const r = [...document.querySelectorAll('#l-oszlopok .hely')].map((e) => e.getBoundingClientRect());
+      const fedi = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      return { db: r.length, atfed: r.some((a, i) => r.some((b, j) => i < j && fedi(a, b))), magas: r.length ? r[0].height : 0 };
+    }, lepesek);
+    allit(atfed.db >= 10 && !atfed.atfed && atfed.magas >= 12, '50 érték helyszámai ' + lepesek + ' lépés után: ' + JSON.stringify(atfed));
+  }
+  await beir(kicsi);
+  await lap.waitForFunction((k) => document.getElementById('l-oszlopok').dataset.tomb === k, { timeout: varas }, kicsi);
 
   // ------------------------------------------------------ growth ----
 
@@ -358,6 +593,45 @@ try {
     } else {
       await kep('novekedes-ido');
     }
+  }
+
+  // ------------------------------------------------------ the class ----
+
+  // Three comparison CSV files of the console tool and the page: two of the
+  // same size, shape and seed (one --csv, one --csv-hu as the page
+  // downloads it, with its machine), one of another seed; and a file that
+  // is no such CSV at all. The two agree; the other two are named, with why.
+  await ful('osztaly');
+  const fajlok = ['gep1.csv', 'gep2.csv', 'masik-mag.csv'].map((f) => path.resolve(ide, 'osztaly', f))
+    .concat([path.resolve(ide, 'package.json')]);
+  const bemenet = await lap.$('input#osztaly-fajlok[type="file"][multiple]');
+  allit(bemenet, 'nincs input#osztaly-fajlok (type file, multiple)');
+  await bemenet.uploadFile(...fajlok);
+  await lap.waitForFunction(() => document.querySelectorAll('#osztaly-tablazat tbody tr').length === 6, { timeout: varas });
+  const osztaly = Object.fromEntries((await adatok('#osztaly-tablazat tbody tr')).map((s) => [s.rendezes, s]));
+  const fixtura = (f) => Object.fromEntries(fs.readFileSync(path.resolve(ide, 'osztaly', f), 'utf8').replace(/^\ufeff/, '')
+    .trim().split(/\r?\n/).slice(1).map((sor) => sor.split(f === 'gep2.csv' ? ';' : ','))
+    .map((c) => [f === 'gep2.csv' ? RENDEZESEK.find((r) => r.cim === c[1]).nev : c[1], Number(c[7].replace(',', '.'))]));
+  const [g1, g2] = [fixtura('gep1.csv'), fixtura('gep2.csv')];
+  for (const r of RENDEZESEK) {
+    const o = osztaly[r.nev], a = Math.min(g1[r.nev], g2[r.nev]), b = Math.max(g1[r.nev], g2[r.nev]);
+    allit(o && o.gepek === 2 && o.leggyorsabb === a && o.leglassabb === b && Math.abs(o.median - (a + b) / 2) < 1e-9 && o.szamlalas === 1,
+      r.nev + ' az osztály táblázatában: ' + JSON.stringify(o));
+  }
+  const eltero = await szoveg('osztaly-eltero');
+  allit(/masik-mag\.csv: más a mag: 2 \(a többieké 1\)/.test(eltero) && /package\.json: nem az Összevetés CSV-je/.test(eltero) &&
+    !/gep[12]\.csv/.test(eltero), 'a kihagyott fájlok: ' + eltero);
+  allit((await lap.$$('#osztaly-abra text.gep')).length === 12, 'az ábrán nem minden gép minden ideje áll');
+  allit((await szoveg('osztaly-gepek')).includes('Chrome/Chromium 156; Linux'), 'a gépek listája: ' + (await szoveg('osztaly-gepek')));
+  await kep('osztaly');
+
+  // Every text each view shows: no English word, and the reader addressed
+  // as "te" (the program's own prompt on its screens is the program's).
+  const magazas = /Kattintson|nyomjon meg|Írjon|[Vv]álasszon|játssza|gépén\b|narancs oszlop/;
+  for (const nezet of ['program', 'osszevetes-nezet', 'lepesenkent', 'novekedes', 'osztaly']) {
+    await ful(nezet);
+    const t = (await lap.evaluate(() => document.body.innerText)).replace(/A folytatáshoz nyomjon meg egy billentyűt/g, '');
+    allit(!angol.test(t) && !magazas.test(t), nezet + ': angol szó vagy magázás: ' + (angol.exec(t) || magazas.exec(t)));
   }
 
   await ful('program');
