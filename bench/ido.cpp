@@ -223,20 +223,9 @@ void uresmeres(std::vector<Pont> &uresek, const std::vector<Pont> &pontok, const
 
 // ------------------------------------------------------ the clock's step ----
 
-// From a reading, the routines' stopwatch is read until it shows another:
-// the least difference over a few tries is one tick of the clock, or the
-// time one reading takes when that is longer.
+// The routines' clock: its name, its kind and its least step (oralepes).
 Ora ora() {
     Ora o = {program::oranev, program::oraprocesszorido, 0};
-    orajel legkisebb = 0;
-    for (int i = 0; i < 10; i++) {
-        program::oraindul();
-        do
-            program::oraall();
-        while (program::elteltido == 0);
-        if (legkisebb == 0 || program::elteltido < legkisebb)
-            legkisebb = program::elteltido;
-    }
-    o.lepes_us = static_cast<double>(legkisebb) * program::tickus;
+    o.lepes_us = oralepes() * program::tickus;
     return o;
 }

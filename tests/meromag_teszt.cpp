@@ -116,6 +116,8 @@ TEST(Statisztika, ASamplesCallsLoseTheirOutliersAndComeToANetMeanAndItsError) {
          {true, true, true, true}, 125, 25},
         {"groups are judged each against their own spans", {10, 40, 10, 40, 10, 40}, {0, 0, 0, 0, 0, 0}, 2, 1,
          {true, true, true, true, true, true}, 25, std::sqrt(2.0 / 12 / 6)},
+        {"a slow group outnumbered by fast ones is kept: its own spans are its measure", {10, 10, 40, 10, 10, 40},
+         {0, 0, 0, 0, 0, 0}, 3, 1, {true, true, true, true, true, true}, 20, std::sqrt(2.0 / 12 / 6)},
         {"scatter within the groups gives the error", {8, 40, 12, 40}, {0, 0, 0, 0}, 2, 1, {true, true, true, true}, 25,
          std::sqrt(8.0 / 2 / 4)},
     };
