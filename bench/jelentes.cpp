@@ -103,11 +103,9 @@ Sorszovegek sorszovegek(const Helyezettsor &s) {
 }
 
 const char *const holtversenyszabaly =
-    "Holtverseny (például 2–3.): egy rendezés a fölötte álló holtverseny helyét kapja, ha a "
-    "mérés nem tudja szétválasztani a holtverseny első, leggyorsabb "
-    "rendezésétől: ha annak ismétléseinek mediánja nincs ennek "
-    "legjobb ismétlése alatt, vagy csak a mérés felbontásánál "
-    "kisebb különbséggel.";
+    "Holtverseny (például 2–3.): egy rendezés közös helyet kap a fölötte állóval, ha a legjobb "
+    "ismétlése sem lassabb, mint a közös hely első (leggyorsabb) rendezésének középső ismétlése "
+    "(mediánja), vagy csak annyival lassabb, amennyit az óra már nem tud megmérni.";
 
 std::string osszevetestablazat(const Osszevetes &o) {
     const std::vector<Helyezettsor> sorok = helyezettsorok(o);

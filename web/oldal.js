@@ -135,7 +135,7 @@
   function programIdokMutat() {
     const tick = 1e6 / programOra.orajel;
     $('program-idok').tBodies[0].innerHTML = programIdok(kepernyok(szoveg))
-      .map((s) => '<tr><td data-cim="Rendezés">' + s.cim + '</td><td data-cim="Eltelt idő (clock-ütés)" data-ertek="' +
+      .map((s) => '<tr><td data-cim="Rendezés">' + s.cim + '</td><td data-cim="Eltelt idő (óraütés)" data-ertek="' +
         s.ido + '">' + csoportos(s.ido) + '</td><td data-cim="Ugyanez ms-ban">' + idoSzoveg((s.ido * tick) / 1000) + '</td></tr>')
       .join('');
     $('program-idok-hely').hidden = false;
@@ -226,8 +226,9 @@
       .catch(() => {});
 
   const stopperSzoveg = () =>
-    'A stopper órája itt a böngésző performance.now() órája, amely ' + csoportos(stopper.felbontas) +
-    ' µs-onként lép (mérve): falióra-idő, nem processzoridő, mint a konzolon.';
+    'A stopper itt a böngésző saját órája, amely ' + csoportos(stopper.felbontas) +
+    ' µs-onként lép (a lap megmérte): a valóban eltelt időt méri, nem csak azt, amíg a processzor ' +
+    'a rendezésen dolgozott, mint a konzolon.';
 
   $('osszevetes-urlap').addEventListener('submit', (e) => {
     e.preventDefault();
@@ -265,7 +266,8 @@
           'friss adatot rendez (felváltva ' + v.adatsorok + ' adatsort, magok: ' + k.mag + ' … ' +
           (k.mag + v.adatsorok - 1) + '), hogy a processzor egyiket se jegyezhesse meg. ' + stopperSzoveg() +
           ' Ami egy lépésnél rövidebb, azt a sok hívás átlaga mutatja meg. A táblázat ideje az ismétlések ' +
-          'alsó tizede (10. percentilis), mellette a medián; az arány a leggyorsabbhoz mérve. Az ' +
+          'gyorsabbik végéről való: tizedük volt ennél is gyorsabb, így egy-egy megzavart ismétlés nem ' +
+          'számít; mellette a medián, a középső ismétlés ideje; az arány a leggyorsabbhoz mérve. Az ' +
           'összehasonlítások és mozgatások száma az első adatsorra (mag: ' + k.mag + ') vonatkozik.' +
           (korlat ? ' A < jel: ez a rendezés rövidebb, mint amit az óra mérni tud, vagy a mérése nem fért bele ' +
             'az időkeretbe (egy összevetés legfeljebb kb. 15 másodpercig mér), az ideje csak felső korlát; ' +
@@ -616,16 +618,16 @@
     const f = csoportos(programOra.felbontas * tick);
     $('allapot').textContent = 'Kész: minden a gépeden fut, a böngészőben, hálózat nélkül.';
     $('program-ora').textContent =
-      'Az idő a program saját stopperje, a clock() óra ütéseiben, ahogy a konzolon: ' +
+      'Az idő a program saját stopperje, az órája ütéseiben, ahogy a konzolon: ' +
       csoportos(programOra.orajel) + ' ütés egy másodperc, tehát egy ütés ' + csoportos(tick) + ' µs. ' +
-      'A böngészőben ez a clock() azonban a milliszekundumos órát olvassa, és csak ' + f + ' µs-onként lép ' +
+      'A böngészőben ez az óra azonban durvább, csak ' + f + ' µs-onként lép ' +
       '(mérve), ezért itt minden idő ' + f + ' többszöröse, és ami ennél rövidebb, az 0-nak vagy ' + f +
       '-nek látszik. A többi nézet finomabb órával mér: ' + csoportos(stopper.felbontas) + ' µs-onként lépővel.';
     $('generator').textContent =
       'Az adatokat a program saját feltöltő eljárásai készítik, de a mérőeszközök közös véletlenszám-' +
-      'generátorával (a GNU C-könyvtár rand()-jával), ezért ugyanaz a mag ugyanazt az adatot és ugyanazokat a ' +
+      'készítőjével, ezért ugyanaz a mag (az adat kezdőszáma) ugyanazt az adatot és ugyanazokat a ' +
       'darabszámokat adja minden gépen és a böngészőben. A program nézete a konzolos programhoz hasonlóan a ' +
-      'böngésző saját rand()-ját használja, és az órából veszi a magot.';
+      'böngésző saját véletlenszám-készítőjét használja, és az órából veszi a magot, ezért ott minden indítás más adatot rendez.';
     gombok(true);
     document.documentElement.dataset.kesz = performance.now().toFixed(1);
   }
