@@ -36,7 +36,7 @@ Eredmeny futtat(const char *program, const std::vector<std::string> &argumentumo
     int ures = open("/dev/null", O_RDONLY);
     Gyerek g(ures, program, argumentumok, kimenet);
     close(ures);
-    Futas f = g.befejez(100000);
+    Futas f = g.befejez(200000); // meres calibrates for a while on a busy machine
     Eredmeny e;
     e.ki = f.kimenet;
     e.hiba = f.hibakimenet;
