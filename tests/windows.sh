@@ -27,8 +27,8 @@ for arch in i686 x86_64; do
     dlls=$("$arch-w64-mingw32-objdump" -p "$work_dir/$arch/$exe" | awk '/DLL Name/ {print $3}' | sort | tr '\n' ' ')
     [ "$dlls" = "KERNEL32.dll msvcrt.dll " ] || { echo "$arch: $exe uses unexpected DLLs: $dlls"; exit 1; }
   done
-  # The ZIP: the program, the tools, the licence, and the guide, the lesson,
-  # the worksheet and its key as pages.
+  # The ZIP: the program, the tools, the licence, and the guide, the lesson
+  # and the worksheet as pages; the answer key is the teacher's, not in it.
   rm -f "$work_dir/$arch"/rendezesek-*-win*.zip
   (cd "$work_dir/$arch" && cpack >/dev/null && ls rendezesek-*-win*.zip)
   zip=$(echo "$work_dir/$arch"/rendezesek-*-win*.zip)
@@ -36,7 +36,7 @@ for arch in i686 x86_64; do
   # The browser edition goes in too where the build was told where it is
   # (tools/kiadas does that; the test run's own build has none).
   files=(LICENSE bin/lepesek.exe bin/meres.exe bin/muveletek.exe bin/osszevetes.exe bin/rendezesek.exe
-    megoldokulcs.html munkalap.html ora.html utmutato.html)
+    munkalap.html ora.html utmutato.html)
   bongeszo=$(sed -n 's/^RENDEZESEK_BONGESZO:FILEPATH=//p' "$work_dir/$arch/CMakeCache.txt")
   [ ! -f "$bongeszo" ] || files+=(rendezesek.html)
   expected=$(printf '%s\n' "${files[@]}" | sort | tr '\n' ' ')
