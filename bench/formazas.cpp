@@ -120,9 +120,9 @@ std::string tablazat(const std::vector<std::vector<std::string>> &sorok, const s
 std::string magok(unsigned mag, int db) {
     const unsigned utolso = mag + static_cast<unsigned>(db - 1);
     if (utolso >= mag)
-        return std::to_string(mag) + " \xE2\x80\xA6 " + std::to_string(utolso);
+        return std::to_string(mag) + " … " + std::to_string(utolso);
     const std::string vege = std::to_string(std::numeric_limits<unsigned>::max());
-    return (mag == std::numeric_limits<unsigned>::max() ? vege : std::to_string(mag) + " \xE2\x80\xA6 " + vege) +
-           " \xC3\xA9s " + (utolso == 0 ? "0" : "0 \xE2\x80\xA6 " + std::to_string(utolso)) + "; a " + vege +
-           " ut\xC3\xA1n a mag 0-ra fordul \xC3\xA1t";
+    return (mag == std::numeric_limits<unsigned>::max() ? vege : std::to_string(mag) + " … " + vege) +
+           " és " + (utolso == 0 ? "0" : "0 … " + std::to_string(utolso)) + "; a " + vege +
+           " után a mag 0-ra fordul át";
 }

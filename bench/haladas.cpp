@@ -52,6 +52,6 @@ void Haladas::mutat(long kesz, long osszes, double mp) {
     if (tovabbit)
         tovabbit(kesz, osszes, mp);
     if (terminalon)
-        hibakimenetre("\r  " + std::to_string(kesz) + " / " + std::to_string(osszes) + " minta, m\xC3\xA9g kb. " +
+        hibakimenetre("\r  " + std::to_string(kesz) + " / " + std::to_string(osszes) + " minta, még kb. " +
                       perc(mp) + "   ");
 }

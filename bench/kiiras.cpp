@@ -155,15 +155,15 @@ bool kulonfajlok(const std::vector<Megadott> &fajlok, std::string &hiba) {
     for (size_t i = 0; i < fajlok.size(); i++) {
         if (kimenetbe(fajlok[i].ertek)) {
             hiba = "a " + fajlok[i].nev +
-                   " kapcsol\xC3\xB3 f\xC3\xA1jlja ugyanaz, ahov\xC3\xA1 a szabv\xC3\xA1nyos kimenet is megy: " +
+                   " kapcsoló fájlja ugyanaz, ahová a szabványos kimenet is megy: " +
                    idezve(fajlok[i].ertek);
             return false;
         }
         for (size_t j = 0; j < i; j++)
             if (ugyanazafajl(fajlok[j].ertek, fajlok[i].ertek)) {
-                hiba = "a " + fajlok[j].nev + " \xC3\xA9s a " + fajlok[i].nev +
-                       " kapcsol\xC3\xB3 ugyanazt a f\xC3\xA1jlt nevezi meg: " + idezve(fajlok[j].ertek) +
-                       (fajlok[j].ertek == fajlok[i].ertek ? "" : " \xC3\xA9s " + idezve(fajlok[i].ertek));
+                hiba = "a " + fajlok[j].nev + " és a " + fajlok[i].nev +
+                       " kapcsoló ugyanazt a fájlt nevezi meg: " + idezve(fajlok[j].ertek) +
+                       (fajlok[j].ertek == fajlok[i].ertek ? "" : " és " + idezve(fajlok[i].ertek));
                 return false;
             }
     }
