@@ -52,6 +52,8 @@ std::string helyszinen(int processzormag) {
 // An optional number in a CSV cell: empty when not known.
 std::string csvszam(int x) { return x < 0 ? std::string() : std::to_string(x); }
 
+} // namespace
+
 // What the calls sorted, for the sentence on the times. Seeds that differ
 // can give data whose values stand in the same order (at a few elements
 // they must), and a sort does the same on those: the sentence says how many
@@ -72,8 +74,6 @@ std::string adatsorszoveg(const Osszevetes &o) {
            csoportos(o.sorrendek) +
            " különböző: a többiben ugyanabban a sorrendben állnak az értékek, mint egy másikban, és a rendezés munkája csak ezen a sorrenden múlik";
 }
-
-} // namespace
 
 // ---------------------------------------------------- the comparison ----
 

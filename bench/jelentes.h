@@ -47,6 +47,11 @@ struct Helyezettsor {
 // The rows fastest first, with places and ratios by the core's ranking.
 std::vector<Helyezettsor> helyezettsorok(const Osszevetes &o);
 
+// What the calls sorted, for the sentence under a comparison: "felváltva 40
+// különböző adatsort rendeznek (magok: 1 … 40), hogy …", saying where the
+// seeds wrap and where fewer orders of values than data sets were sorted.
+std::string adatsorszoveg(const Osszevetes &o);
+
 // A row's cells as people read them, on the console and in the page alike:
 // "2–3.", "<0,350", "4,65×", "12 497 500"; "–" for no place or ratio.
 struct Sorszovegek {

@@ -144,10 +144,12 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
     m.keret_mp = osszevetesikeret(ismetles);
     o.processzormag = merd(pontok, m);
     o.n = n, o.alak = alak, o.mag = mag, o.adatsorok = adatsorok(n), o.ismetles = ismetles;
+    o.sorrendek = sorrendek(alak, n, mag, o.adatsorok);
     o.processzor = processzornev();
     for (const Pont &p : pontok)
         o.sorok.push_back({p.rendezes, osszegez(p), szamlal(p.rendezes, alak, n, mag)});
     std::string s = "{" + mezo("processzor", o.processzor) + "," + mezo("adatsorok", o.adatsorok) + "," +
+                    mezo("adatsorszoveg", adatsorszoveg(o)) + "," +
                     mezo("mintaido_ms", m.mintaido_ms) + "," +
                     mezo("holtverseny", std::string(holtversenyszabaly)) + "," +
                     mezo("csv", osszevetescsv(o, Forma::sima)) + "," + mezo("csv_hu", osszevetescsv(o, Forma::magyar)) +

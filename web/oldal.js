@@ -262,19 +262,19 @@
           'összegyűjthesse. ' + k.n + ' elem, alak: ' + ALAKOK[k.alak].cim + ', mag: ' + k.mag + ', ' + k.ismetles + ' ismétlés. ' +
           'Idő: egy rendezés ideje µs-ban, a rendezés saját stopperjével mérve, ahogy a konzolos osszevetes méri: ' +
           'egy ismétlés annyiszor hívja a rendezést, hogy legalább ' + tizedes(v.mintaido_ms, 0) +
-          ' ms rendezés legyen benne (a konzolon 6 ms, itt az óra durvább lépései miatt több), és minden hívás ' +
-          'friss adatot rendez (felváltva ' + v.adatsorok + ' adatsort, magok: ' + k.mag + ' … ' +
-          (k.mag + v.adatsorok - 1) + '), hogy a processzor egyiket se jegyezhesse meg. ' + stopperSzoveg() +
+          ' ms rendezés legyen benne (a konzolon 6 ms, itt az óra durvább lépései miatt több); a hívások ' +
+          v.adatsorszoveg + '. ' + stopperSzoveg() +
           ' Ami egy lépésnél rövidebb, azt a sok hívás átlaga mutatja meg. A táblázat ideje az ismétlések ' +
           'gyorsabbik végéről való: tizedük volt ennél is gyorsabb, így egy-egy megzavart ismétlés nem ' +
           'számít; mellette a medián, a középső ismétlés ideje; az arány a leggyorsabbhoz mérve. Az ' +
           'összehasonlítások és mozgatások száma az első adatsorra (mag: ' + k.mag + ') vonatkozik.' +
           (korlat ? ' A < jel: ez a rendezés rövidebb, mint amit az óra mérni tud, vagy a mérése nem fért bele ' +
-            'az időkeretbe (egy összevetés legfeljebb kb. 15 másodpercig mér), az ideje csak felső korlát; ' +
+            'az időkeretbe (egy összevetés 9 ismétlésig legfeljebb kb. 15 másodpercig mér, több ismétlésnél ' +
+            'arányosan tovább), az ideje csak felső korlát; ' +
             'ezért nincs helye és aránya.' : '') +
-          ' A minimumkiválasztásos rendezés a böngészőben jóval lassabb, mint a konzolos programban: a böngésző ' +
-          'fordítója a legkisebb elem helyét elágazás nélkül választja ki, ezért minden összehasonlításnak meg ' +
-          'kell várnia az előzőt, és a processzor nem dolgozhat előre.';
+          (k.valasztott & (1 << 1) ? ' A minimumkiválasztásos rendezés a böngészőben jóval lassabb, mint a ' +
+            'konzolos programban: a böngésző fordítója a legkisebb elem helyét elágazás nélkül választja ki, ' +
+            'ezért minden összehasonlításnak meg kell várnia az előzőt, és a processzor nem dolgozhat előre.' : '');
         $('o-holtverseny').textContent = v.holtverseny;
         return munka({ fajta: 'adatok', alak: k.alak, n: k.n, mag: k.mag });
       })
