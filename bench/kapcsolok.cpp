@@ -158,13 +158,23 @@ Kapcsolo csvhukapcsolo(const char *sugo) { return jelzo("--csv-hu", sugo); }
 
 // ---------------------------------------------------- reading them ----
 
+namespace {
+
+// "az" before a name that sounds a vowel first: az --adatok, a --csv.
+std::string nevelo(const std::string &nev) {
+    const size_t i = nev.find_first_not_of('-');
+    return i != std::string::npos && std::strchr("aeiou", nev[i]) ? "az " : "a ";
+}
+
+} // namespace
+
 std::string egyikkell(const std::string &egyik, const std::string &masik) {
-    // "az" before a name that sounds a vowel first: az --adatok, a --csv.
-    auto nevelo = [](const std::string &nev) {
-        const size_t i = nev.find_first_not_of('-');
-        return i != std::string::npos && std::strchr("aeiou", nev[i]) ? "az " : "a ";
-    };
     return nevelo(egyik) + egyik + " és " + nevelo(masik) + masik + " közül csak az egyik adható meg";
+}
+
+// Given twice, an option would have one of its values dropped unseen.
+std::string egyszerkell(const std::string &nev) {
+    return nevelo(nev) + nev + " csak egyszer adható meg";
 }
 
 const Beallitas::Ertek *Beallitas::keres(const char *nev) const {
@@ -259,7 +269,10 @@ bool ertelmez(int argc, const char *const *argv, const std::vector<Kapcsolo> &ka
         }
         const Kapcsolo &k = kapcsolo(kapcsolok, m.nev);
         for (const Kapcsolo *e : eddig)
-            if (kizarjak(*e, k)) {
+            if (e == &k) {
+                hiba = egyszerkell(k.nev);
+                return false;
+            } else if (kizarjak(*e, k)) {
                 hiba = egyikkell(e->nev, k.nev);
                 return false;
             }
