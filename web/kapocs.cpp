@@ -110,6 +110,12 @@ Modszer modszer(int ismetles) {
     return m;
 }
 
+// The growth chart's budget with times, all its points together: its 42
+// points took 18 s in Chromium on an idle AMD EPYC and 47 s on the same
+// machine under load; past this a point's time is a bound, a gap in the
+// chart, and the chart is drawn all the same.
+const double novekedesikeret_mp = 30;
+
 } // namespace
 
 extern "C" {
@@ -177,8 +183,9 @@ KIFELE const char *kapocs_osszevetes(int alak, int n, unsigned mag, int ismetles
 
 // Counts of every sort at every one of the db sizes (on the data of seed
 // mag), and with idovel their times as well, all points in one measurement
-// of ismetles samples each; the complexity class the core fits to each
-// sort's counts and times (from three sizes on).
+// of ismetles samples each within the chart's budget (keret_mp); the
+// complexity class the core fits to each sort's counts and times (from
+// three sizes on; no time class for a sort with a bound among its points).
 KIFELE const char *kapocs_novekedes(int alak, unsigned mag, int idovel, int ismetles, const int *meretek, int db) {
     if (db < 1 || ismetles < 1 || ismetles > legtobbismetles)
         return nullptr;
@@ -192,9 +199,12 @@ KIFELE const char *kapocs_novekedes(int alak, unsigned mag, int idovel, int isme
             p.rendezes = r, p.alak = alak, p.n = meretek[i], p.mag = mag;
             pontok.push_back(p);
         }
-    if (idovel)
-        merd(pontok, modszer(ismetles));
-    std::string s = "{\"pontok\":[";
+    if (idovel) {
+        Modszer m = modszer(ismetles);
+        m.keret_mp = novekedesikeret_mp;
+        merd(pontok, m);
+    }
+    std::string s = "{" + mezo("keret_mp", novekedesikeret_mp) + ",\"pontok\":[";
     std::vector<std::vector<double>> nek(rendezesszam), muveletek(rendezesszam), idok(rendezesszam);
     for (size_t i = 0; i < pontok.size(); i++) {
         const Pont &p = pontok[i];

@@ -274,7 +274,11 @@
             'ezért nincs helye és aránya.' : '') +
           (k.valasztott & (1 << 1) ? ' A minimumkiválasztásos rendezés a böngészőben jóval lassabb, mint a ' +
             'konzolos programban: a böngésző fordítója a legkisebb elem helyét elágazás nélkül választja ki, ' +
-            'ezért minden összehasonlításnak meg kell várnia az előzőt, és a processzor nem dolgozhat előre.' : '');
+            'ezért minden összehasonlításnak meg kell várnia az előzőt, és a processzor nem dolgozhat előre.' : '') +
+          (k.valasztott & (3 << 2) ? ' A két buborékos rendezés a böngészőben szintén lassabb lehet, mint a konzolos ' +
+            'programban: a böngésző a belső ciklusukat futás közben még egyszer kibontja (a ciklus törzsét kétszer ' +
+            'egymás után leírja), és ugyanazok az utasítások így egy kipróbált AMD EPYC processzoron nagyjából kétszer annyi ' +
+            'ideig futottak, mint kibontás nélkül.' : '');
         $('o-holtverseny').textContent = v.holtverseny;
         return munka({ fajta: 'adatok', alak: k.alak, n: k.n, mag: k.mag });
       })
@@ -510,9 +514,13 @@
       .then((v) => {
         novekedes = { idovel: idovel, pontok: v.pontok, osztalyok: v.osztalyok };
         novekedesRajzol();
+        const hianyzik = idovel && v.pontok.some((p) => p.korlat);
         $('n-megjegyzes').textContent = idovel
           ? 'Minden pont ' + NOVEKEDES_ISMETLES + ' ismétlés alsó tizede, ugyanúgy mérve, mint az Összevetés ' +
-            'nézetben. ' + stopperSzoveg()
+            'nézetben. ' + stopperSzoveg() +
+            (hianyzik ? ' Ahol egy vonalból pont hiányzik, ott a mérés nem fért bele az időkeretbe (az egész ábra ' +
+              'legfeljebb kb. ' + v.keret_mp + ' másodpercig mér), vagy a rendezés rövidebb volt, mint amit az óra ' +
+              'mérni tud; az ilyen rendezés idejéhez nem illesztünk osztályt.' : '')
           : 'Az összehasonlítások és mozgatások pontos száma az első adatsoron (mag: ' + k.mag + '), pontos számlálással.';
       })
       .catch(hibaMutat('n-hiba'));
@@ -620,9 +628,9 @@
     $('program-ora').textContent =
       'Az idő a program saját stopperje, az órája ütéseiben, ahogy a konzolon: ' +
       csoportos(programOra.orajel) + ' ütés egy másodperc, tehát egy ütés ' + csoportos(tick) + ' µs. ' +
-      'A böngészőben ez az óra azonban durvább, csak ' + f + ' µs-onként lép ' +
+      'A böngészőben ez az óra azonban csak ' + f + ' µs-onként lép ' +
       '(mérve), ezért itt minden idő ' + f + ' többszöröse, és ami ennél rövidebb, az 0-nak vagy ' + f +
-      '-nek látszik. A többi nézet finomabb órával mér: ' + csoportos(stopper.felbontas) + ' µs-onként lépővel.';
+      '-nek látszik. A többi nézet is ezzel az órával mér: ott ' + csoportos(stopper.felbontas) + ' µs-onként lépett.';
     $('generator').textContent =
       'Az adatokat a program saját feltöltő eljárásai készítik, de a mérőeszközök közös véletlenszám-' +
       'készítőjével, ezért ugyanaz a mag (az adat kezdőszáma) ugyanazt az adatot és ugyanazokat a ' +

@@ -125,6 +125,11 @@ const bongeszo = await puppeteer.launch({
 });
 
 try {
+  // A freshly launched Chromium spends its first seconds on its own pages,
+  // which a student's browser, long open, has finished: the page opens
+  // after them, so that the program's times on the screenshots are what a
+  // student sees (tests/bongeszo/meres.mjs waits the same).
+  await new Promise((ok) => setTimeout(ok, 8000));
   const lap = await bongeszo.newPage();
   await lap.setViewport(MERETEK.projektor);
   const halozat = [];
@@ -162,7 +167,7 @@ try {
   const ora = await szoveg('program-ora');
   const lepesSzam = (re) => Number((re.exec(ora) || [, '0'])[1].replace(/\s/g, ''));
   const programFelbontas = lepesSzam(/csak ([\d\s]+) µs-onként/);
-  const stopperFelbontas = lepesSzam(/finomabb órával mér: ([\d\s]+) µs-onként/);
+  const stopperFelbontas = lepesSzam(/ezzel az órával mér: ott ([\d\s]+) µs-onként/);
   allit(programFelbontas > 0 && stopperFelbontas > 0, 'a lap nem mondja meg az órák felbontását: ' + ora);
 
   // ------------------------------------------- the seven screens ----
@@ -228,6 +233,12 @@ try {
   await kep('osszevetes');
   const sor = Object.fromEntries(sorok.map((s) => [s.rendezes, s]));
   allit(sorok.length === 6 && RENDEZESEK.every((r) => sor[r.nev]), 'nem a hat rendezés sora: ' + JSON.stringify(sorok));
+  // The notes on the browser's own slowness stand beside the sorts they explain.
+  const lassusag = async () => {
+    const m = await szoveg('o-megjegyzes');
+    return [/A minimumkiválasztásos rendezés a böngészőben/.test(m), /A két buborékos rendezés a böngészőben/.test(m)];
+  };
+  allit(JSON.stringify(await lassusag()) === '[true,true]', 'a hat rendezés alatt nincs ott mindkét magyarázat');
   const mind = (n * (n - 1)) / 2;
   for (const r of ['egyszerucseres', 'minimumkivalsztasos', 'buborek'])
     allit(sor[r].osszehasonlitas === mind, r + ': ' + sor[r].osszehasonlitas + ' összehasonlítás, nem n(n−1)/2');
@@ -336,6 +347,7 @@ try {
   const ketSor = await adatok('#osszevetes tbody tr');
   allit(ketSor.map((s) => s.rendezes).sort().join() === 'beilleszteses,buborek' && ketSor[0].hely === 1,
     'a választott két rendezés: ' + JSON.stringify(ketSor));
+  allit(JSON.stringify(await lassusag()) === '[false,true]', 'buborékos és beillesztéses mellett: ' + (await lassusag()));
   // Refusals: the page's own sentence, naming the field and its range, no browser's message, no English.
   for (const [mezo, ertek, varhato] of [
     ['o-elemszam', '0', 'Az elemszám 1 és 5\u00a0000 közötti egész szám lehet'],
