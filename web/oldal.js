@@ -273,12 +273,12 @@
             'arányosan tovább), az ideje csak felső korlát; ' +
             'ezért nincs helye és aránya.' : '') +
           (k.valasztott & (1 << 1) ? ' A minimumkiválasztásos rendezés a böngészőben jóval lassabb, mint a ' +
-            'konzolos programban: a böngésző fordítója a legkisebb elem helyét elágazás nélkül választja ki, ' +
+            'konzolos programban: a böngészős változat fordítója a legkisebb elem helyét elágazás nélkül választja ki, ' +
             'ezért minden összehasonlításnak meg kell várnia az előzőt, és a processzor nem dolgozhat előre.' : '') +
-          (k.valasztott & (3 << 2) ? ' A két buborékos rendezés a böngészőben szintén lassabb lehet, mint a konzolos ' +
-            'programban: a böngésző a belső ciklusukat futás közben még egyszer kibontja (a ciklus törzsét kétszer ' +
-            'egymás után leírja), és ugyanazok az utasítások így egy kipróbált AMD EPYC processzoron nagyjából kétszer annyi ' +
-            'ideig futottak, mint kibontás nélkül.' : '');
+          (k.valasztott & (3 << 2) ? ' A Buborékos és a Javított buborékos rendezés is lassabb lehet a Chrome-ban és ' +
+            'az Edge-ben, mint a konzolos programban: ezek a böngészők futás közben úgy fordítják le a belső ' +
+            'ciklusukat, hogy a ciklus törzse kétszer áll benne egymás után (ez a cikluskibontás), és egy AMD EPYC ' +
+            'processzoron mérve ugyanaz a munka így nagyjából kétszer annyi ideig tartott, mint kibontás nélkül.' : '');
         $('o-holtverseny').textContent = v.holtverseny;
         return munka({ fajta: 'adatok', alak: k.alak, n: k.n, mag: k.mag });
       })
@@ -518,9 +518,9 @@
         $('n-megjegyzes').textContent = idovel
           ? 'Minden pont ' + NOVEKEDES_ISMETLES + ' ismétlés alsó tizede, ugyanúgy mérve, mint az Összevetés ' +
             'nézetben. ' + stopperSzoveg() +
-            (hianyzik ? ' Ahol egy vonalból pont hiányzik, ott a mérés nem fért bele az időkeretbe (az egész ábra ' +
-              'legfeljebb kb. ' + v.keret_mp + ' másodpercig mér), vagy a rendezés rövidebb volt, mint amit az óra ' +
-              'mérni tud; az ilyen rendezés idejéhez nem illesztünk osztályt.' : '')
+            (hianyzik ? ' Ha egy vonalon hiányzik egy pont, annak a mérése nem fért bele a rá szánt időbe (az egész ' +
+              'ábra mérése legfeljebb kb. ' + v.keret_mp + ' másodperc), vagy a rendezés rövidebb volt, mint amit az ' +
+              'óra mérni tud; ilyenkor annak a rendezésnek a neve mellett a jelmagyarázatban nem áll zárójeles osztály.' : '')
           : 'Az összehasonlítások és mozgatások pontos száma az első adatsoron (mag: ' + k.mag + '), pontos számlálással.';
       })
       .catch(hibaMutat('n-hiba'));
@@ -625,12 +625,14 @@
     const tick = 1e6 / programOra.orajel;
     const f = csoportos(programOra.felbontas * tick);
     $('allapot').textContent = 'Kész: minden a gépeden fut, a böngészőben, hálózat nélkül.';
+    const f2 = csoportos(2 * programOra.felbontas * tick);
     $('program-ora').textContent =
-      'Az idő a program saját stopperje, az órája ütéseiben, ahogy a konzolon: ' +
-      csoportos(programOra.orajel) + ' ütés egy másodperc, tehát egy ütés ' + csoportos(tick) + ' µs. ' +
-      'A böngészőben ez az óra azonban csak ' + f + ' µs-onként lép ' +
-      '(mérve), ezért itt minden idő ' + f + ' többszöröse, és ami ennél rövidebb, az 0-nak vagy ' + f +
-      '-nek látszik. A többi nézet is ezzel az órával mér: ott ' + csoportos(stopper.felbontas) + ' µs-onként lépett.';
+      'Az időt a program saját stopperje méri óraütésekben, ahogy a konzolon: egy másodperc ' +
+      csoportos(programOra.orajel) + ' óraütés, egy óraütés tehát ' + csoportos(tick) + ' µs. ' +
+      'A böngészőben ez az óra azonban csak ' + f + ' µs-onként lép (a lap megmérte), ezért itt minden idő ' +
+      'ennek többszöröse (0, ' + f + ', ' + f2 + ', …), és ami ' + f + ' µs-nál rövidebb, annál 0 vagy ' + f + ' áll. ' +
+      'Az Összevetés és a Növekedés nézet is ezt az órát használja; ott ' + csoportos(stopper.felbontas) +
+      ' µs-os lépést mért a lap.';
     $('generator').textContent =
       'Az adatokat a program saját feltöltő eljárásai készítik, de a mérőeszközök közös véletlenszám-' +
       'készítőjével, ezért ugyanaz a mag (az adat kezdőszáma) ugyanazt az adatot és ugyanazokat a ' +

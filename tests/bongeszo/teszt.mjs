@@ -167,7 +167,7 @@ try {
   const ora = await szoveg('program-ora');
   const lepesSzam = (re) => Number((re.exec(ora) || [, '0'])[1].replace(/\s/g, ''));
   const programFelbontas = lepesSzam(/csak ([\d\s]+) µs-onként/);
-  const stopperFelbontas = lepesSzam(/ezzel az órával mér: ott ([\d\s]+) µs-onként/);
+  const stopperFelbontas = lepesSzam(/ott ([\d\s]+) µs-os lépést mért/);
   allit(programFelbontas > 0 && stopperFelbontas > 0, 'a lap nem mondja meg az órák felbontását: ' + ora);
 
   // ------------------------------------------- the seven screens ----
@@ -236,7 +236,7 @@ try {
   // The notes on the browser's own slowness stand beside the sorts they explain.
   const lassusag = async () => {
     const m = await szoveg('o-megjegyzes');
-    return [/A minimumkiválasztásos rendezés a böngészőben/.test(m), /A két buborékos rendezés a böngészőben/.test(m)];
+    return [/A minimumkiválasztásos rendezés a böngészőben/.test(m), /A Buborékos és a Javított buborékos rendezés is lassabb/.test(m)];
   };
   allit(JSON.stringify(await lassusag()) === '[true,true]', 'a hat rendezés alatt nincs ott mindkét magyarázat');
   const mind = (n * (n - 1)) / 2;
