@@ -10,8 +10,7 @@
 // that the browser's times have a native match on the very same data sets.
 //
 // Built with Emscripten, clock() here reads performance.now() (finomora.js),
-// the finest clock a page gets; the program's module keeps Emscripten's own
-// clock(), which reads Date.now() in whole milliseconds.
+// the finest clock a page gets, as in the program's module.
 #include "ido.h"
 #include "jelentes.h"
 #include "kapcsolok.h"
@@ -110,10 +109,12 @@ Modszer modszer(int ismetles) {
     return m;
 }
 
-// The growth chart's budget with times, all its points together: its 42
-// points took 18 s in Chromium on an idle AMD EPYC and 47 s on the same
-// machine under load; past this a point's time is a bound, a gap in the
-// chart, and the chart is drawn all the same.
+// The growth chart's budget with times, all its 42 points together: twice
+// a comparison's, since it measures seven sizes and a comparison one, and
+// above what the whole chart takes on an idle machine (14.4 s in Chromium
+// on an AMD EPYC, docs/bongeszo-meresek.txt), so that only a slow or busy
+// one meets it. Past it a point's time is a bound, a missing marker on its
+// line, and the chart is drawn all the same.
 const double novekedesikeret_mp = 30;
 
 } // namespace

@@ -97,6 +97,26 @@ function helySzoveg(elso, utolso) {
   return elso === utolso ? elso + '.' : elso + '–' + utolso + '.';
 }
 
+// Why the sorts chosen (a bit each, as the comparison's form sets them) may
+// run slower in the browser than on the console, for those it concerns:
+// minimum selection for the select LLVM makes of its index, the two bubble
+// sorts for how their inner loop is laid out and unrolled (docs/bongeszo.md);
+// '' when none of them is chosen.
+function lassusagSzoveg(valasztott) {
+  const mondatok = [];
+  if (valasztott & (1 << 1))
+    mondatok.push('A Minimumkiválasztásos rendezés a böngészőben jóval lassabb, mint a konzolos programban: a ' +
+      'böngészős változat fordítója a legkisebb elem helyét elágazás nélkül választja ki, ezért minden ' +
+      'összehasonlításnak meg kell várnia az előzőt, és a processzor nem dolgozhat előre.');
+  if (valasztott & ((1 << 2) | (1 << 3)))
+    mondatok.push('A Buborékos és a Javított buborékos rendezés is lassabb lehet a Chrome-ban és az Edge-ben, mint ' +
+      'a konzolos programban (egy AMD EPYC processzoron nagyjából kétszer annyi ideig tartottak): a belső ' +
+      'ciklusuk sebessége ezen a processzoron nagyon függ attól, hogyan rendezi el a fordító a ciklus ' +
+      'utasításait (például hányszor írja le egymás után a ciklus törzsét: ez a cikluskibontás), és a böngésző ' +
+      'fordítója másképp rendezi el őket, mint a konzolos programé.');
+  return mondatok.join(' ');
+}
+
 // One row of the comparison's table from a row of the core's ranking: its
 // cells in order, each {oszlop, ertek, szoveg}: the column's name (the
 // table's data-oszlop), the figure itself, and the text people read, as the
@@ -689,7 +709,7 @@ function felso(t) {
 if (typeof module !== 'undefined')
   module.exports = {
     RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, kepernyoIdo, csoportos, tizedes, jegyek, idoSzoveg,
-    helySzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopokHtml, tudottHelyek, rutinSorai,
+    helySzoveg, lassusagSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopokHtml, tudottHelyek, rutinSorai,
     lepesFajta, kodsorok, lepesekBeolvasasa, lejatszas, lepesLeiras, menetsor, programIdok, gepLeiras, csvMezok,
     csvGeppel, osszevetesCsv, median, osztalyOsszesites, osztalySvg, novekedesSvg,
     osztalySzoveg, felso, SEBESSEGEK, sebessegSzoveg,

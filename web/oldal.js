@@ -272,13 +272,7 @@
             'az időkeretbe (egy összevetés 9 ismétlésig legfeljebb kb. 15 másodpercig mér, több ismétlésnél ' +
             'arányosan tovább), az ideje csak felső korlát; ' +
             'ezért nincs helye és aránya.' : '') +
-          (k.valasztott & (1 << 1) ? ' A minimumkiválasztásos rendezés a böngészőben jóval lassabb, mint a ' +
-            'konzolos programban: a böngészős változat fordítója a legkisebb elem helyét elágazás nélkül választja ki, ' +
-            'ezért minden összehasonlításnak meg kell várnia az előzőt, és a processzor nem dolgozhat előre.' : '') +
-          (k.valasztott & (3 << 2) ? ' A Buborékos és a Javított buborékos rendezés is lassabb lehet a Chrome-ban és ' +
-            'az Edge-ben, mint a konzolos programban: ezek a böngészők futás közben úgy fordítják le a belső ' +
-            'ciklusukat, hogy a ciklus törzse kétszer áll benne egymás után (ez a cikluskibontás), és egy AMD EPYC ' +
-            'processzoron mérve ugyanaz a munka így nagyjából kétszer annyi ideig tartott, mint kibontás nélkül.' : '');
+          (lassusagSzoveg(k.valasztott) ? ' ' + lassusagSzoveg(k.valasztott) : '');
         $('o-holtverseny').textContent = v.holtverseny;
         return munka({ fajta: 'adatok', alak: k.alak, n: k.n, mag: k.mag });
       })
@@ -518,9 +512,10 @@
         $('n-megjegyzes').textContent = idovel
           ? 'Minden pont ' + NOVEKEDES_ISMETLES + ' ismétlés alsó tizede, ugyanúgy mérve, mint az Összevetés ' +
             'nézetben. ' + stopperSzoveg() +
-            (hianyzik ? ' Ha egy vonalon hiányzik egy pont, annak a mérése nem fért bele a rá szánt időbe (az egész ' +
-              'ábra mérése legfeljebb kb. ' + v.keret_mp + ' másodperc), vagy a rendezés rövidebb volt, mint amit az ' +
-              'óra mérni tud; ilyenkor annak a rendezésnek a neve mellett a jelmagyarázatban nem áll zárójeles osztály.' : '')
+            (hianyzik ? ' Ha egy vonalon hiányzik egy pont (vagy egy rendezésnek az egész vonala), annak a mérése ' +
+              'nem fért bele a rá szánt időbe (az egész ábra mérése legfeljebb kb. ' + v.keret_mp + ' másodperc), ' +
+              'vagy a rendezés rövidebb volt, mint amit az óra mérni tud; ilyenkor annak a rendezésnek a neve mellett ' +
+              'a jelmagyarázatban nem áll zárójeles osztály.' : '')
           : 'Az összehasonlítások és mozgatások pontos száma az első adatsoron (mag: ' + k.mag + '), pontos számlálással.';
       })
       .catch(hibaMutat('n-hiba'));

@@ -14,7 +14,8 @@
 // bongeszo); NATIV is the native driver (build/web/rendezesek_web_nativ),
 // which also names the processor as every tool does. RENDEZESEK_JS_FLAGS,
 // if set, goes to Chromium's V8 as --js-flags (an experiment: a student's
-// browser runs with none).
+// browser runs with none); RENDEZESEK_RESZEK, if set, names the parts to
+// run (for example 3, or 1,3).
 //
 // Every wait below watches the page for changes (polling: 'mutation')
 // instead of asking it on every frame: on a two-core machine puppeteer's
@@ -45,6 +46,7 @@ const bongeszo = await puppeteer.launch({
     .concat(process.env.RENDEZESEK_JS_FLAGS ? ['--js-flags=' + process.env.RENDEZESEK_JS_FLAGS] : []),
 });
 const ki = (s) => process.stdout.write(s + '\n');
+const reszek = (process.env.RENDEZESEK_RESZEK || '1,2,3,4').split(',').map(Number);
 
 try {
   // A freshly launched Chromium spends its first seconds on its own pages
@@ -101,68 +103,79 @@ try {
     return { mp, sor: Object.fromEntries(sorok.map((s) => [s.rendezes, s])) };
   };
 
-  ki('\n1. "A program" nézet ideje és az Összevetés mediánja, n = 5000, véletlen, ugyanazon a lapon (µs)');
-  ki('kör  rendezés                 program    medián   arány   beill. sorrend (program / összevetés)');
-  let belul = 0, szetvalasztott = 0, egyezo = 0;
-  for (let k = 1; k <= korok; k++) {
-    const f = await program();
-    const o = await osszevetes(5000, 1);
-    const sorrend = (a, b) => (a < b ? 'B<J' : a > b ? 'J<B' : '=');
-    const bj = o.sor.beilleszteses, jb = o.sor.javitottbeilleszteses;
-    const kulon = bj.hely !== jb.hely ? sorrend(Number(bj.median_us), Number(jb.median_us)) : 'holtverseny';
-    if (kulon !== 'holtverseny') {
-      szetvalasztott++;
-      if (sorrend(f[4], f[5]) === kulon) egyezo++;
+  if (reszek.includes(1)) {
+    ki('\n1. "A program" nézet ideje és az Összevetés mediánja, n = 5000, véletlen, ugyanazon a lapon (µs)');
+    ki('kör  rendezés                 program    medián   arány   beill. sorrend (program / összevetés)');
+    let belul = 0, szetvalasztott = 0, egyezo = 0;
+    for (let k = 1; k <= korok; k++) {
+      const f = await program();
+      const o = await osszevetes(5000, 1);
+      const sorrend = (a, b) => (a < b ? 'B<J' : a > b ? 'J<B' : '=');
+      const bj = o.sor.beilleszteses, jb = o.sor.javitottbeilleszteses;
+      const kulon = bj.hely !== jb.hely ? sorrend(Number(bj.median_us), Number(jb.median_us)) : 'holtverseny';
+      if (kulon !== 'holtverseny') {
+        szetvalasztott++;
+        if (sorrend(f[4], f[5]) === kulon) egyezo++;
+      }
+      RENDEZESEK.forEach((r, i) => {
+        const med = Number(o.sor[r.nev].median_us);
+        if (f[i] / med <= 1.5 && med / f[i] <= 1.5) belul++;
+        ki(String(k).padEnd(5) + r.nev.padEnd(24) + String(f[i]).padStart(8) + med.toFixed(0).padStart(10) +
+          (f[i] / med).toFixed(2).padStart(8) + (i === 5 ? '   ' + sorrend(f[4], f[5]) + ' / ' + kulon : ''));
+      });
     }
-    RENDEZESEK.forEach((r, i) => {
-      const med = Number(o.sor[r.nev].median_us);
-      if (f[i] / med <= 1.5) belul++;
-      ki(String(k).padEnd(5) + r.nev.padEnd(24) + String(f[i]).padStart(8) + med.toFixed(0).padStart(10) +
-        (f[i] / med).toFixed(2).padStart(8) + (i === 5 ? '   ' + sorrend(f[4], f[5]) + ' / ' + kulon : ''));
-    });
-  }
-  ki('arány legfeljebb 1,5: ' + belul + ' a ' + 6 * korok + '-ből; a két beillesztéses sorrendje egyezik: ' + egyezo +
-    ' a ' + szetvalasztott + ' körből, amelyben az összevetés szétválasztotta őket');
-
-  ki('\n2. Egy összevetés falióra-ideje az alapbeállításokkal (9 ismétlés, véletlen, mag 1)');
-  ki('n      másodperc   korlát (<) sorok');
-  for (const n of [1, 2, 3, 10, 100, 5000]) {
-    const o = await osszevetes(n, 1);
-    const korlat = Object.values(o.sor).filter((s) => s.szoveg.startsWith('<')).length;
-    ki(String(n).padEnd(7) + o.mp.toFixed(1).padStart(9) + String(korlat).padStart(8));
+    ki('arány 1/1,5 és 1,5 között: ' + belul + ' a ' + 6 * korok + '-ből; a két beillesztéses sorrendje egyezik: ' +
+      egyezo + ' a ' + szetvalasztott + ' körből, amelyben az összevetés szétválasztotta őket');
   }
 
-  ki('\n3. Ugyanaz az összevetés a böngészőben és natívan (g++), felváltva, n = 5000, véletlen, mag 1, 9 ismétlés;');
-  ki('   mindkét oldalon az ismétlések alsó tizede (µs); böngésző: falióra, natív: processzoridő');
-  ki('kör  rendezés                böngésző     natív   arány');
-  const parok = Object.fromEntries(RENDEZESEK.map((r) => [r.nev, []]));
-  for (let k = 1; k <= korok; k++) {
-    const o = await osszevetes(5000, 1);
-    const nat = Object.fromEntries(nativMeres(5000).sorok.map((s) => [s.rendezes, s.ido_us]));
+  if (reszek.includes(2)) {
+    ki('\n2. Egy összevetés falióra-ideje az alapbeállításokkal (9 ismétlés, véletlen, mag 1)');
+    ki('n      másodperc   korlát (<) sorok');
+    for (const n of [1, 2, 3, 10, 100, 5000]) {
+      const o = await osszevetes(n, 1);
+      const korlat = Object.values(o.sor).filter((s) => s.szoveg.startsWith('<')).length;
+      ki(String(n).padEnd(7) + o.mp.toFixed(1).padStart(9) + String(korlat).padStart(8));
+    }
+  }
+
+  if (reszek.includes(3)) {
+    ki('\n3. Ugyanaz az összevetés a böngészőben és natívan (g++), felváltva, n = 5000, véletlen, mag 1, 9 ismétlés;');
+    ki('   mindkét oldalon az ismétlések alsó tizede (µs); böngésző: falióra, natív: processzoridő');
+    ki('kör  rendezés                böngésző     natív   arány');
+    const parok = Object.fromEntries(RENDEZESEK.map((r) => [r.nev, []]));
+    for (let k = 1; k <= korok; k++) {
+      const o = await osszevetes(5000, 1);
+      const nat = Object.fromEntries(nativMeres(5000).sorok.map((s) => [s.rendezes, s.ido_us]));
+      for (const r of RENDEZESEK) {
+        const b = Number(o.sor[r.nev].ido_us);
+        parok[r.nev].push([b, nat[r.nev]]);
+        ki(String(k).padEnd(5) + r.nev.padEnd(22) + b.toFixed(0).padStart(10) + nat[r.nev].toFixed(0).padStart(10) +
+          (b / nat[r.nev]).toFixed(2).padStart(8));
+      }
+    }
+    const median = (t) => {
+      const u = [...t].sort((a, b) => a - b), f = u.length >> 1;
+      return u.length % 2 ? u[f] : (u[f - 1] + u[f]) / 2;
+    };
+    ki('a körök mediánja:');
     for (const r of RENDEZESEK) {
-      const b = Number(o.sor[r.nev].ido_us);
-      parok[r.nev].push([b, nat[r.nev]]);
-      ki(String(k).padEnd(5) + r.nev.padEnd(22) + b.toFixed(0).padStart(10) + nat[r.nev].toFixed(0).padStart(10) +
-        (b / nat[r.nev]).toFixed(2).padStart(8));
+      const b = median(parok[r.nev].map((p) => p[0])), nv = median(parok[r.nev].map((p) => p[1]));
+      const aranyok = parok[r.nev].map((p) => p[0] / p[1]);
+      ki('     ' + r.nev.padEnd(22) + b.toFixed(0).padStart(10) + nv.toFixed(0).padStart(10) + (b / nv).toFixed(2).padStart(8) +
+        '   (körönként ' + Math.min(...aranyok).toFixed(2) + ' … ' + Math.max(...aranyok).toFixed(2) + ')');
     }
   }
-  const median = (t) => { const u = [...t].sort((a, b) => a - b); const f = u.length >> 1; return u.length % 2 ? u[f] : (u[f - 1] + u[f]) / 2; };
-  ki('a körök mediánja:');
-  for (const r of RENDEZESEK) {
-    const b = median(parok[r.nev].map((p) => p[0])), nv = median(parok[r.nev].map((p) => p[1]));
-    const aranyok = parok[r.nev].map((p) => p[0] / p[1]);
-    ki('     ' + r.nev.padEnd(22) + b.toFixed(0).padStart(10) + nv.toFixed(0).padStart(10) + (b / nv).toFixed(2).padStart(8) +
-      '   (körönként ' + Math.min(...aranyok).toFixed(2) + ' … ' + Math.max(...aranyok).toFixed(2) + ')');
-  }
 
-  ki('\n4. A Növekedés ábrája idővel, az alapbeállításokkal (42 pont, 3 ismétlés, véletlen, mag 1)');
-  await lap.click('#ful-novekedes');
-  await lap.select('#n-mertek', 'ido');
-  const kezd = performance.now();
-  await lap.click('#novekedes-urlap button');
-  await lap.waitForFunction(() => document.getElementById('n-haladas').hidden && document.querySelector('#n-abra svg'), figyel);
-  const hianyzo = (await lap.$eval('#n-megjegyzes', (e) => e.textContent)).includes('pont hiányzik');
-  ki('másodperc: ' + ((performance.now() - kezd) / 1000).toFixed(1) + (hianyzo ? '; pont hiányzik (korlát)' : '; minden pont megvan'));
+  if (reszek.includes(4)) {
+    ki('\n4. A Növekedés ábrája idővel, az alapbeállításokkal (42 pont, 3 ismétlés, véletlen, mag 1)');
+    await lap.click('#ful-novekedes');
+    await lap.select('#n-mertek', 'ido');
+    const kezd = performance.now();
+    await lap.click('#novekedes-urlap button');
+    await lap.waitForFunction(() => document.getElementById('n-haladas').hidden && document.querySelector('#n-abra svg'), figyel);
+    const hianyzo = (await lap.$eval('#n-megjegyzes', (e) => e.textContent)).includes('pont hiányzik');
+    ki('másodperc: ' + ((performance.now() - kezd) / 1000).toFixed(1) + (hianyzo ? '; pont hiányzik (korlát)' : '; minden pont megvan'));
+  }
   ki('terhelés (loadavg) a végén: ' + fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' '));
 } finally {
   await bongeszo.close();

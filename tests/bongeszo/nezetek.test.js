@@ -345,3 +345,20 @@ test('the page\'s colours keep WCAG AA contrast: 4.5 for text, 3 for bars, marks
   ])
     assert.ok(kontraszt(szin[elo], szin[hat]) >= legalabb, elo + ' a ' + hat + ' előtt: ' + kontraszt(szin[elo], szin[hat]).toFixed(2));
 });
+
+test('the comparison explains the browser\'s own slowness only beside the sorts it concerns', () => {
+  const minimum = /^A Minimumkiválasztásos rendezés a böngészőben/, buborek = /A Buborékos és a Javított buborékos/;
+  for (const [valasztott, min, bub] of [
+    [0b111111, true, true],
+    [0b000010, true, false],
+    [0b000100, false, true],
+    [0b001000, false, true],
+    [0b010100, false, true],
+    [0b110001, false, false],
+  ]) {
+    const s = n.lassusagSzoveg(valasztott);
+    assert.equal(minimum.test(s), min, valasztott.toString(2) + ': ' + s);
+    assert.equal(buborek.test(s), bub, valasztott.toString(2) + ': ' + s);
+    assert.equal(s === '', !min && !bub, valasztott.toString(2));
+  }
+});

@@ -236,7 +236,7 @@ try {
   // The notes on the browser's own slowness stand beside the sorts they explain.
   const lassusag = async () => {
     const m = await szoveg('o-megjegyzes');
-    return [/A minimumkiválasztásos rendezés a böngészőben/.test(m), /A Buborékos és a Javított buborékos rendezés is lassabb/.test(m)];
+    return [/A Minimumkiválasztásos rendezés a böngészőben/.test(m), /A Buborékos és a Javított buborékos rendezés is lassabb/.test(m)];
   };
   allit(JSON.stringify(await lassusag()) === '[true,true]', 'a hat rendezés alatt nincs ott mindkét magyarázat');
   const mind = (n * (n - 1)) / 2;
