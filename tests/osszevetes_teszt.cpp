@@ -309,22 +309,32 @@ TEST(Osszevetes, OneOrTwoElementsRankNothing) {
     }
 }
 
-// Two runs never contradict each other: a sort ranked strictly before
-// another in one run is not ranked strictly after it in the other.
-TEST(Osszevetes, RepeatedRunsKeepTheOrderOfSortsTheyTellApart) {
+// Two runs never contradict each other on sorts far apart: a sort ranked
+// before another at under a third of its time in one run is not ranked
+// after it in the other. Only that far: a shared virtual machine can run
+// one run at another speed than the next (bubble and improved bubble sort
+// swapped places so in CI), and the tie rule itself is held to fixed
+// samples in meromag_teszt (Statisztika).
+TEST(Osszevetes, RepeatedRunsKeepTheOrderOfSortsFarApart) {
     std::map<std::string, long long> helyek[2];
+    std::map<std::string, double> aranyok;
     for (auto &h : helyek) {
         Eredmeny e = futtat(csvkapcsolok(300, "veletlen", 1, 5));
         ASSERT_EQ(e.kilepes, 0) << e.hiba;
-        for (Sor &s : csv(e.ki))
+        for (Sor &s : csv(e.ki)) {
             h[s["rendezes"]] = s["helyezes"].empty() ? 0 : egesz(s["helyezes"]);
-    }
-    for (const char *a : nevek)
-        for (const char *b : nevek) {
-            if (helyek[0][a] && helyek[0][b] && helyek[0][a] < helyek[0][b]) {
-                EXPECT_LE(helyek[1][a], helyek[1][b]) << a << " before " << b << " in the first run only";
-            }
+            if (&h == &helyek[0])
+                aranyok[s["rendezes"]] = szam(s["arany"]);
         }
+    }
+    int parok = 0;
+    for (const char *a : nevek)
+        for (const char *b : nevek)
+            if (helyek[0][a] && helyek[0][b] && aranyok[a] > 0 && aranyok[b] >= 3 * aranyok[a]) {
+                parok++;
+                EXPECT_LE(helyek[1][a], helyek[1][b]) << a << " far before " << b << " in the first run only";
+            }
+    EXPECT_GT(parok, 0) << "no two sorts lay far apart at n = 300";
 }
 
 // The table says what the times were taken on: fresh data from the seed on,
