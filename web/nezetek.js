@@ -107,13 +107,13 @@ function lassusagSzoveg(valasztott) {
   if (valasztott & (1 << 1))
     mondatok.push('A Minimumkiválasztásos rendezés a böngészőben jóval lassabb, mint a konzolos programban: a ' +
       'böngészős változat fordítója a legkisebb elem helyét elágazás nélkül választja ki, ezért minden ' +
-      'összehasonlításnak meg kell várnia az előzőt, és a processzor nem dolgozhat előre.');
+      'összehasonlításnak meg kell várnia az előzőt, és a processzor nem tud előre dolgozni.');
   if (valasztott & ((1 << 2) | (1 << 3)))
     mondatok.push('A Buborékos és a Javított buborékos rendezés is lassabb lehet a Chrome-ban és az Edge-ben, mint ' +
-      'a konzolos programban (egy AMD EPYC processzoron nagyjából kétszer annyi ideig tartottak): a belső ' +
-      'ciklusuk sebessége ezen a processzoron nagyon függ attól, hogyan rendezi el a fordító a ciklus ' +
-      'utasításait (például hányszor írja le egymás után a ciklus törzsét: ez a cikluskibontás), és a böngésző ' +
-      'fordítója másképp rendezi el őket, mint a konzolos programé.');
+      'a konzolos programban: egy AMD EPYC processzoron kétszer-háromszor annyi ideig is tartottak. Ezen a ' +
+      'processzoron a belső ciklusuk sebessége nagyon függ attól, hogyan állítja össze a fordító a ciklus gépi ' +
+      'kódját, például hányszor írja le egymás után a ciklus törzsét (ez a cikluskibontás). A böngésző ' +
+      'fordítója ezt másképp csinálja, mint a konzolos program fordítója.');
   return mondatok.join(' ');
 }
 

@@ -512,10 +512,10 @@
         $('n-megjegyzes').textContent = idovel
           ? 'Minden pont ' + NOVEKEDES_ISMETLES + ' ismétlés alsó tizede, ugyanúgy mérve, mint az Összevetés ' +
             'nézetben. ' + stopperSzoveg() +
-            (hianyzik ? ' Ha egy vonalon hiányzik egy pont (vagy egy rendezésnek az egész vonala), annak a mérése ' +
-              'nem fért bele a rá szánt időbe (az egész ábra mérése legfeljebb kb. ' + v.keret_mp + ' másodperc), ' +
-              'vagy a rendezés rövidebb volt, mint amit az óra mérni tud; ilyenkor annak a rendezésnek a neve mellett ' +
-              'a jelmagyarázatban nem áll zárójeles osztály.' : '')
+            (hianyzik ? ' Ha egy vonalon hiányzik egy pont, annak a mérése nem fért bele az időkeretbe (az egész ' +
+              'ábrát legfeljebb kb. ' + v.keret_mp + ' másodpercig méri a lap), vagy a rendezés rövidebb volt, mint ' +
+              'amit az óra mérni tud. Az ilyen rendezés neve mellett a jelmagyarázatban nem áll zárójeles osztály; ' +
+              'ha egy rendezésnek egy pontja sem maradt, a vonala és a jelmagyarázatból a neve is hiányzik.' : '')
           : 'Az összehasonlítások és mozgatások pontos száma az első adatsoron (mag: ' + k.mag + '), pontos számlálással.';
       })
       .catch(hibaMutat('n-hiba'));
@@ -625,9 +625,10 @@
       'Az időt a program saját stopperje méri óraütésekben, ahogy a konzolon: egy másodperc ' +
       csoportos(programOra.orajel) + ' óraütés, egy óraütés tehát ' + csoportos(tick) + ' µs. ' +
       'A böngészőben ez az óra azonban csak ' + f + ' µs-onként lép (a lap megmérte), ezért itt minden idő ' +
-      'ennek többszöröse (0, ' + f + ', ' + f2 + ', …), és ami ' + f + ' µs-nál rövidebb, annál 0 vagy ' + f + ' áll. ' +
-      'Az Összevetés és a Növekedés nézet is ezt az órát használja; ott ' + csoportos(stopper.felbontas) +
-      ' µs-os lépést mért a lap.';
+      'ennek a lépésnek a többszöröse (0, ' + f + ', ' + f2 + ', …), és egy ' + f + ' µs-nál rövidebb rendezés ' +
+      'ideje 0 vagy ' + f + ' lesz. Az Összevetés és a Növekedés nézet is ezt az órát használja, ' +
+      (csoportos(stopper.felbontas) === f ? 'ott is ' + f + ' µs-onként lép.'
+        : 'ott ' + csoportos(stopper.felbontas) + ' µs-os lépést mért a lap.');
     $('generator').textContent =
       'Az adatokat a program saját feltöltő eljárásai készítik, de a mérőeszközök közös véletlenszám-' +
       'készítőjével, ezért ugyanaz a mag (az adat kezdőszáma) ugyanazt az adatot és ugyanazokat a ' +

@@ -30,6 +30,11 @@ import { execFileSync } from 'node:child_process';
 
 const [oldal, npm, nativ, korokSzoveg] = process.argv.slice(2);
 const korok = Number(korokSzoveg || 5);
+const reszek = (process.env.RENDEZESEK_RESZEK || '1,2,3,4').split(',').map(Number);
+if (!reszek.every((r) => [1, 2, 3, 4].includes(r))) {
+  process.stderr.write('meres.mjs: a RENDEZESEK_RESZEK 1, 2, 3 és 4 közül sorol fel részeket, vesszővel\n');
+  process.exit(2);
+}
 const require = createRequire(path.resolve(npm) + '/');
 const puppeteer = require('puppeteer-core');
 const { RENDEZESEK } = require(path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../web/nezetek.js'));
@@ -46,7 +51,6 @@ const bongeszo = await puppeteer.launch({
     .concat(process.env.RENDEZESEK_JS_FLAGS ? ['--js-flags=' + process.env.RENDEZESEK_JS_FLAGS] : []),
 });
 const ki = (s) => process.stdout.write(s + '\n');
-const reszek = (process.env.RENDEZESEK_RESZEK || '1,2,3,4').split(',').map(Number);
 
 try {
   // A freshly launched Chromium spends its first seconds on its own pages
@@ -173,7 +177,7 @@ try {
     const kezd = performance.now();
     await lap.click('#novekedes-urlap button');
     await lap.waitForFunction(() => document.getElementById('n-haladas').hidden && document.querySelector('#n-abra svg'), figyel);
-    const hianyzo = (await lap.$eval('#n-megjegyzes', (e) => e.textContent)).includes('pont hiányzik');
+    const hianyzo = (await lap.$eval('#n-megjegyzes', (e) => e.textContent)).includes('hiányzik egy pont');
     ki('másodperc: ' + ((performance.now() - kezd) / 1000).toFixed(1) + (hianyzo ? '; pont hiányzik (korlát)' : '; minden pont megvan'));
   }
   ki('terhelés (loadavg) a végén: ' + fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' '));

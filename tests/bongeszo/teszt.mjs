@@ -167,7 +167,7 @@ try {
   const ora = await szoveg('program-ora');
   const lepesSzam = (re) => Number((re.exec(ora) || [, '0'])[1].replace(/\s/g, ''));
   const programFelbontas = lepesSzam(/csak ([\d\s]+) µs-onként/);
-  const stopperFelbontas = lepesSzam(/ott ([\d\s]+) µs-os lépést mért/);
+  const stopperFelbontas = lepesSzam(/ott (?:is )?([\d\s]+) µs-(?:onként lép|os lépést mért)/);
   allit(programFelbontas > 0 && stopperFelbontas > 0, 'a lap nem mondja meg az órák felbontását: ' + ora);
 
   // ------------------------------------------- the seven screens ----
