@@ -110,8 +110,8 @@ Modszer modszer(int ismetles) {
 }
 
 // The growth chart's budget with times, all its 42 points together: above
-// what the whole chart takes on an idle machine (13.5 and 14.4 s in
-// Chromium on an AMD EPYC, docs/bongeszo-meresek.txt), so that only a slow
+// what the whole chart takes on an idle machine (14.4 s in Chromium on an
+// AMD EPYC, docs/bongeszo-meresek.txt), so that only a slow
 // or busy one meets it. Past it a point's time is a bound, a missing
 // marker on its line, and the chart is drawn all the same.
 const double novekedesikeret_mp = 30;
