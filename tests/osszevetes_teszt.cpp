@@ -16,6 +16,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -292,20 +293,23 @@ TEST(Osszevetes, BoundsGetNoPlaceAndNoRatio) {
 }
 
 // On one or two elements a sort takes less than the clock resolves: no rank
-// may come from that. Every row is a bound or shares its place.
+// may come from that. The rows measured at all share one place; the rest
+// are bounds (a slow build, under a sanitizer, may measure one sort within
+// the budget and leave the others bounds: that sort then stands alone).
 TEST(Osszevetes, OneOrTwoElementsRankNothing) {
     for (int n : {1, 2}) {
         Eredmeny e = futtat(csvkapcsolok(n, "veletlen", 1, 5));
         ASSERT_EQ(e.kilepes, 0) << e.hiba;
         std::vector<Sor> sorok = csv(e.ki);
         ASSERT_EQ(sorok.size(), 6u);
-        std::map<std::string, int> helyek;
-        for (Sor &s : sorok)
-            helyek[s["helyezes"]]++;
-        for (Sor &s : sorok)
-            EXPECT_TRUE(s["korlat"] == "1" || helyek[s["helyezes"]] > 1)
-                << "n = " << n << ": " << s["rendezes"] << " ranked alone, " << s["helyezes"] << "\n"
-                << e.ki;
+        std::set<std::string> helyek;
+        for (Sor &s : sorok) {
+            if (s["korlat"] == "1")
+                EXPECT_EQ(s["helyezes"], "") << "n = " << n << ": the bound " << s["rendezes"] << " has a place\n" << e.ki;
+            else
+                helyek.insert(s["helyezes"]);
+        }
+        EXPECT_LE(helyek.size(), 1u) << "n = " << n << ": measured sorts in different places\n" << e.ki;
     }
 }
 
