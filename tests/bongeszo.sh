@@ -21,20 +21,8 @@ fi
 emcmake cmake -S "$source_dir" -B "$work_dir/web" -DCMAKE_CXX_FLAGS=-Werror >/dev/null
 cmake --build "$work_dir/web" --parallel 2
 
-# puppeteer-core exactly as the committed lockfile pins it; it drives the
-# installed Chromium and downloads no browser of its own.
 npm_dir=$work_dir/npm
-mkdir -p "$npm_dir"
-if ! cmp -s "$source_dir/tests/bongeszo/package-lock.json" "$npm_dir/telepitve.json"; then
-  cp "$source_dir/tests/bongeszo/package.json" "$source_dir/tests/bongeszo/package-lock.json" "$npm_dir/"
-  if ! (cd "$npm_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error); then
-    echo "npm ci failed: puppeteer-core could not be installed from the npm registry"
-    if [ "${CI:-}" = true ]; then exit 1; fi
-    echo "skipping the browser edition's test"
-    exit 77
-  fi
-  cp "$npm_dir/package-lock.json" "$npm_dir/telepitve.json"
-fi
+"$source_dir/tests/bongeszo/npmci.sh" "$source_dir" "$npm_dir"
 
 CHROMIUM=$chromium node "$source_dir/tests/bongeszo/teszt.mjs" "$work_dir/web/rendezesek.html" "$work_dir" "$nativ" "$lepesek" "$osszevetes"
 echo "screenshots: $work_dir/kepernyokep-*.png; measurements: $work_dir/meresek.txt"

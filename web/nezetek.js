@@ -3,15 +3,39 @@
 // that node's test runner checks them on tables of facts
 // (tests/bongeszo/nezetek.test.js) and the page only wires them up.
 //
-// Layout: names of the sorts and shapes; the program's screens; Hungarian
-// numbers; the comparison table; typed values and fields, the bars and what
-// a sort knows; the code beside them; the step-by-step player; the
-// program's times; the machine and the CSV; the class; the growth chart.
+// Layout: markup as data; names of the sorts and shapes; the program's
+// screens; Hungarian numbers; the comparison table; typed values and
+// fields, the bars and what a sort knows; the code beside them; the
+// step-by-step player; the program's times; the growth chart. The CSV files
+// and the class are in osztaly.js.
 // What the measuring core gives (the ranking, the steps and passes, the
 // classes) comes in from it as it is; these only put it into words and
 // pictures.
 
 'use strict';
+
+// ------------------------------------------------- markup as data ----
+
+// An element as plain data: its tag, its attributes (a name from this code,
+// a value from anywhere; null, undefined and false leave it out) and its
+// children, elements or text, nested lists flattened and empty ones
+// dropped. The page makes nodes of it (rajz.js), so that what a file or a
+// user gives only ever becomes text or one attribute's value, never markup.
+function el(tag, tulajdonsagok, ...gyerekek) {
+  return {
+    tag,
+    attr: tulajdonsagok || {},
+    gyerekek: gyerekek.flat(Infinity).filter((g) => g !== null && g !== undefined && g !== false && g !== ''),
+  };
+}
+
+// A table cell from {oszlop, ertek, szoveg}: the figure in data-ertek for
+// whoever reads the table, its column's name in data-cim for a phone's card
+// (`cimek` maps column to name).
+function cella(c, cimek) {
+  const sajat = c.oszlop === 'rendezes' ? {} : { 'data-oszlop': c.oszlop, 'data-ertek': String(c.ertek) };
+  return el('td', { ...sajat, 'data-cim': (cimek && cimek[c.oszlop]) || '' }, String(c.szoveg));
+}
 
 // ------------------------------------------------ sorts and shapes ----
 
@@ -182,16 +206,17 @@ function egeszMezo(szoveg, mezo, also, felso) {
     (s === '' ? '; a mező üres.' : '; „' + String(szoveg).trim() + '” nem ilyen.') };
 }
 
-// The bars of the step view as HTML: each value a bar in a box that sizes
-// itself (widths and heights in %, so the first draw is the final one),
-// its value above and its place below, 1, 2, … as the program numbers
-// them. `jeloles` maps a position (0-based) to what the step does there:
-// 'hasonlit', 'mozog' (written), 'honnan' (read from); `tudott` {vegleges,
-// rendezett} marks the positions the sort has settled or keeps sorted.
-// `mentett` {nev, ertek, jeloles} is the saved value at the right. Only
-// every `minden`-th place and value is written when the bars are narrow
-// (and the first, unless the second is), and always those the step touches.
-function oszlopokHtml(ertekek, jeloles, tudott, mentett, minden = 1) {
+// The bars of the step view, a tree (el) each: each value a bar in a box
+// that sizes itself (widths and heights in %, so the first draw is the
+// final one), its value above and its place below, 1, 2, … as the program
+// numbers them. `jeloles` maps a position (0-based) to what the step does
+// there: 'hasonlit', 'mozog' (written), 'honnan' (read from); `tudott`
+// {vegleges, rendezett} marks the positions the sort has settled or keeps
+// sorted. `mentett` {nev, ertek, jeloles} is the saved value at the right.
+// Only every `minden`-th place and value is written when the bars are
+// narrow (and the first, unless the second is), and always those the step
+// touches.
+function oszlopok(ertekek, jeloles, tudott, mentett, minden = 1) {
   const n = ertekek.length;
   const mind = mentett && mentett.ertek !== null ? ertekek.concat([mentett.ertek]) : ertekek;
   const also = Math.min(0, ...mind);
@@ -202,14 +227,15 @@ function oszlopokHtml(ertekek, jeloles, tudott, mentett, minden = 1) {
   const szel = 100 / Math.max(helyek, 1);
   const y = (v) => (100 * (felso - v)) / (felso - also);
   const f = (x) => x.toFixed(3).replace(/\.?0+$/, '');
-  let ki = '';
+  const sav = (x, w) => 'left:' + f(x) + '%;width:' + f(w) + '%';
+  const ki = [];
   const oszlop = (x, v, osztaly, alatta, irva, kulcs, lejjebb) => {
     const teto = Math.min(y(v), y(0));
     const magas = Math.max(Math.abs(y(v) - y(0)), 0.6);
-    ki += '<div class="' + osztaly + '" data-hely="' + kulcs + '" style="left:' + f(x) + '%;width:' + f(szel * 0.8) + '%">';
-    ki += '<div class="rud" style="top:' + f(teto) + '%;height:' + f(magas) + '%">' +
-      (irva ? '<span class="ertek">' + v + '</span>' : '') + '</div>';
-    ki += irva ? '<span class="hely' + (lejjebb ? ' masodik' : '') + '">' + alatta + '</span></div>' : '</div>';
+    ki.push(el('div', { class: osztaly, 'data-hely': kulcs, style: sav(x, szel * 0.8) },
+      el('div', { class: 'rud', style: 'top:' + f(teto) + '%;height:' + f(magas) + '%' },
+        irva && el('span', { class: 'ertek' }, v)),
+      irva && el('span', { class: 'hely' + (lejjebb ? ' masodik' : '') }, alatta)));
   };
   // A place the step touches is always written, and then its neighbours
   // closer than `minden` are not, so that no two run together.
@@ -225,9 +251,10 @@ function oszlopokHtml(ertekek, jeloles, tudott, mentett, minden = 1) {
   });
   if (mentett) {
     const x = (n + kihagy) * szel + szel * 0.1;
-    ki += '<div class="mentetthely" style="left:' + f(x - szel * 0.05) + '%;width:' + f(szel * 0.9) + '%"></div>';
-    if (mentett.ertek !== null) oszlop(x, mentett.ertek, 'oszlop mentett ' + (mentett.jeloles || ''), mentett.nev, true, 'mentett');
-    else ki += '<span class="hely mentettnev" style="left:' + f(x) + '%;width:' + f(szel * 0.8) + '%">' + mentett.nev + '</span>';
+    ki.push(el('div', { class: 'mentetthely', style: sav(x - szel * 0.05, szel * 0.9) }));
+    if (mentett.ertek !== null)
+      oszlop(x, mentett.ertek, 'oszlop mentett ' + (mentett.jeloles || ''), mentett.nev, true, 'mentett');
+    else ki.push(el('span', { class: 'hely mentettnev', style: sav(x, szel * 0.8) }, mentett.nev));
   }
   return ki;
 }
@@ -404,219 +431,6 @@ function programIdok(kesz) {
   return kesz.slice(1, 1 + RENDEZESEK.length).map((k) => ({ cim: k.split('\n')[0], ido: kepernyoIdo(k) }));
 }
 
-// ------------------------------------------------- the machine and CSV ----
-
-// The machine a measurement ran on, as far as a page can tell from its
-// navigator (`nav`: userAgent, hardwareConcurrency, and what Chromium's
-// userAgentData adds, `architektura` and `bitek`): {processzor, bongeszo,
-// rendszer}. A page never learns the processor's name, only its kind and
-// how many threads it runs at once.
-function gepLeiras(nav) {
-  const ua = nav.userAgent || '';
-  const talal = (mintak) => {
-    for (const [re, nev] of mintak) {
-      const m = re.exec(ua);
-      if (m) return nev.replace('$1', m[1] || '').trim();
-    }
-    return 'ismeretlen';
-  };
-  const bongeszo = talal([
-    [/Edg\/(\d+)/, 'Edge $1'], [/OPR\/(\d+)/, 'Opera $1'], [/Firefox\/(\d+)/, 'Firefox $1'],
-    [/SamsungBrowser\/(\d+)/, 'Samsung Internet $1'], [/(?:Headless)?Chrom(?:e|ium)\/(\d+)/, 'Chrome/Chromium $1'],
-    [/Version\/(\d+)[^ ]* (?:Mobile\/\S+ )?Safari/, 'Safari $1'],
-  ]);
-  const rendszer = talal([
-    [/Windows NT 10/, 'Windows 10/11'], [/Windows NT (\d+\.\d+)/, 'Windows NT $1'], [/Android (\d+)/, 'Android $1'],
-    [/(?:iPhone|CPU) OS (\d+)/, 'iOS $1'], [/Mac OS X/, 'macOS'], [/CrOS/, 'ChromeOS'], [/Linux/, 'Linux'],
-  ]);
-  const fajta = nav.architektura ? nav.architektura + (nav.bitek ? ' ' + nav.bitek + ' bites' : '')
-    : /x86_64|Win64|x64|amd64/i.test(ua) ? 'x86 64 bites' : /arm|aarch64/i.test(ua) ? 'ARM' : '';
-  const szalak = nav.hardwareConcurrency ? nav.hardwareConcurrency + ' szál' : '';
-  const processzor = [fajta, szalak].filter(Boolean).join(' / ') || 'ismeretlen';
-  return { processzor, bongeszo, rendszer };
-}
-
-// The comparison's columns as each CSV form names them: the core's plain
-// names and its Hungarian headers, then the machine's columns the page
-// adds to what it downloads.
-const CSV_OSZLOPOK = {
-  alak: ['alak', 'Alak'], rendezes: ['rendezes', 'Rendezés'], n: ['n', 'Elemszám'], mag: ['mag', 'Mag'],
-  ismetles: ['ismetles', 'Ismétlések'], ido_us: ['ido_us', 'Idő (µs)'], korlat: ['korlat', 'Felső korlát'],
-  osszehasonlitas: ['osszehasonlitas', 'Összehasonlítások'], mozgatas: ['mozgatas', 'Mozgatások'],
-  processzor: ['processzor', 'Processzor'], bongeszo: ['bongeszo', 'Böngésző'], rendszer: ['rendszer', 'Operációs rendszer'],
-  datum: ['datum', 'Dátum'],
-};
-const GEP_OSZLOPOK = ['processzor', 'bongeszo', 'rendszer', 'datum'];
-
-// CSV text into rows of fields: either form (commas; semicolons after a
-// byte order mark), quoted fields with doubled quotes, either line end.
-function csvMezok(szoveg) {
-  const s = szoveg.replace(/^\ufeff/, '');
-  const elso = s.split(/\r?\n/, 1)[0];
-  const jel = elso.includes(';') ? ';' : ',';
-  const sorok = [];
-  let sor = [], mezo = '', idezet = false;
-  for (let i = 0; i < s.length; i++) {
-    const c = s[i];
-    if (idezet) {
-      if (c === '"' && s[i + 1] === '"') mezo += s[i++];
-      else if (c === '"') idezet = false;
-      else mezo += c;
-    } else if (c === '"') idezet = true;
-    else if (c === jel) sor.push(mezo), (mezo = '');
-    else if (c === '\n' || c === '\r') {
-      if (c === '\r' && s[i + 1] === '\n') i++;
-      sor.push(mezo), sorok.push(sor), (sor = []), (mezo = '');
-    } else mezo += c;
-  }
-  if (mezo !== '' || sor.length) sor.push(mezo), sorok.push(sor);
-  return { jel, sorok: sorok.filter((r) => r.some((m) => m !== '')) };
-}
-
-const csvIdezve = (m, jel) => (m.includes(jel) || /["\r\n]/.test(m) ? '"' + m.replace(/"/g, '""') + '"' : m);
-
-// The comparison's CSV as the page downloads it: the core's own, with the
-// machine's columns added to every row (those the core does not write
-// itself), in the form's own names and separator: the processor as far as
-// the browser tells it, the browser, the operating system, the date.
-function csvGeppel(csv, gep, datum) {
-  const { jel, sorok } = csvMezok(csv);
-  if (sorok.length === 0) return csv;
-  const hu = jel === ';';
-  const vege = csv.includes('\r\n') ? '\r\n' : '\n';
-  const uj = GEP_OSZLOPOK.filter((o) => !sorok[0].includes(CSV_OSZLOPOK[o][hu ? 1 : 0]));
-  const ertek = { ...gep, datum };
-  const ki = sorok.map((sor, i) => sor.concat(uj.map((o) => (i === 0 ? CSV_OSZLOPOK[o][hu ? 1 : 0] : ertek[o]))));
-  return (hu ? '\ufeff' : '') + ki.map((sor) => sor.map((m) => csvIdezve(m, jel)).join(jel)).join(vege) + vege;
-}
-
-// ---------------------------------------------------------- the class ----
-
-// One comparison CSV, downloaded from the page or written by the console
-// tool osszevetes (--csv or --csv-hu): {alak, n, mag, ismetles, gep,
-// sorok: [{rendezes, ido_us, korlat, osszehasonlitas, mozgatas}]}, or
-// {hiba} saying in Hungarian why it is not one.
-function osszevetesCsv(szoveg) {
-  const { jel, sorok } = csvMezok(szoveg);
-  if (sorok.length < 2) return { hiba: 'üres, vagy csak fejléc van benne' };
-  const fej = sorok[0].map((m) => m.trim());
-  const hol = {};
-  for (const [o, nevek] of Object.entries(CSV_OSZLOPOK)) hol[o] = fej.findIndex((m) => nevek.includes(m));
-  const hianyzik = ['alak', 'rendezes', 'n', 'mag', 'ido_us', 'osszehasonlitas', 'mozgatas'].filter((o) => hol[o] < 0);
-  if (hianyzik.length)
-    return { hiba: 'nem az Összevetés CSV-je' + (hianyzik.length < 7 ? ' (nincs ' + hianyzik.join(', ') + ' oszlopa)' : '') };
-  const szam = (m) => Number(String(m).trim().replace(/\s/g, '').replace(jel === ';' ? ',' : /$^/, '.'));
-  const nev = (lista, m) => lista.findIndex((x) => x.nev === m || x.cim === m);
-  const ki = { sorok: [], gep: {} };
-  for (const sor of sorok.slice(1)) {
-    const m = (o) => (hol[o] < 0 ? '' : (sor[hol[o]] || '').trim());
-    const alak = nev(ALAKOK, m('alak')), r = nev(RENDEZESEK, m('rendezes'));
-    const n = szam(m('n')), mag = szam(m('mag')), ido = szam(m('ido_us'));
-    if (alak < 0 || r < 0 || !Number.isInteger(n) || !Number.isInteger(mag) || m('ido_us') === '' || !(ido >= 0))
-      return { hiba: 'egy sora nem az Összevetés sora: ' + sor.join(jel) };
-    for (const [o, v] of [['alak', alak], ['n', n], ['mag', mag]]) {
-      if (o in ki && ki[o] !== v) return { hiba: 'több mérés van benne (két sorában más ' + { alak: 'az alak', n: 'az elemszám', mag: 'a mag' }[o] + ')' };
-      ki[o] = v;
-    }
-    if (ki.sorok.some((s) => s.rendezes === RENDEZESEK[r].nev)) return { hiba: 'egy rendezés kétszer szerepel benne' };
-    ki.ismetles = hol.ismetles < 0 ? null : szam(m('ismetles'));
-    for (const o of GEP_OSZLOPOK) if (m(o)) ki.gep[o] = m(o);
-    ki.sorok.push({ rendezes: RENDEZESEK[r].nev, ido_us: ido, korlat: m('korlat') === '1',
-      osszehasonlitas: szam(m('osszehasonlitas')), mozgatas: szam(m('mozgatas')) });
-  }
-  return ki;
-}
-
-// The median of numbers.
-function median(x) {
-  const s = x.slice().sort((a, b) => a - b);
-  const k = s.length >> 1;
-  return s.length === 0 ? null : s.length % 2 ? s[k] : (s[k - 1] + s[k]) / 2;
-}
-
-// A class's comparison files together, each {nev, szoveg}: the files whose
-// size, shape and seed most files share are the class's measurement
-// (`alap`, a tie going to the one read first); every other file is left
-// out with its reason (`eltero`: {nev, ok}). For each sort, from the files
-// kept: how many machines timed it (a time that is only a bound counts
-// for none), the fastest, median and slowest time, every machine's time
-// (`idok`, in the order of `gepek`), and whether the counts of comparisons
-// and moves agree across the files.
-function osztalyOsszesites(fajlok) {
-  const eltero = [], jok = [];
-  for (const f of fajlok) {
-    const b = osszevetesCsv(f.szoveg);
-    if (b.hiba) eltero.push({ nev: f.nev, ok: b.hiba });
-    else jok.push({ nev: f.nev, ...b });
-  }
-  const kulcs = (b) => b.n + '|' + b.alak + '|' + b.mag;
-  const hany = {};
-  for (const b of jok) hany[kulcs(b)] = (hany[kulcs(b)] || 0) + 1;
-  const alapkulcs = jok.map(kulcs).reduce((a, k) => (a === null || hany[k] > hany[a] ? k : a), null);
-  const alap = jok.find((b) => kulcs(b) === alapkulcs) || null;
-  const gepek = [];
-  for (const b of jok) {
-    if (kulcs(b) === alapkulcs) {
-      gepek.push(b);
-      continue;
-    }
-    const okok = [];
-    if (b.n !== alap.n) okok.push('más az elemszám: ' + b.n + ' (a többieké ' + alap.n + ')');
-    if (b.alak !== alap.alak) okok.push('más az alak: ' + ALAKOK[b.alak].cim + ' (a többieké ' + ALAKOK[alap.alak].cim + ')');
-    if (b.mag !== alap.mag) okok.push('más a mag: ' + b.mag + ' (a többieké ' + alap.mag + ')');
-    eltero.push({ nev: b.nev, ok: okok.join(', ') });
-  }
-  const sorok = [];
-  for (const r of RENDEZESEK) {
-    const sajat = gepek.map((g) => g.sorok.find((s) => s.rendezes === r.nev));
-    if (!sajat.some(Boolean)) continue;
-    const idok = sajat.map((s) => (s && !s.korlat ? s.ido_us : null));
-    const mert = idok.filter((x) => x !== null);
-    const szamok = sajat.filter(Boolean).map((s) => s.osszehasonlitas + '/' + s.mozgatas);
-    sorok.push({
-      rendezes: r.nev, gepek: mert.length, leggyorsabb: mert.length ? Math.min(...mert) : null, median: median(mert),
-      leglassabb: mert.length ? Math.max(...mert) : null, idok, egyezik: new Set(szamok).size === 1,
-    });
-  }
-  return { alap: alap && { n: alap.n, alak: alap.alak, mag: alap.mag }, gepek, eltero, sorok };
-}
-
-// Every machine's time of every sort as a dot on one line per sort, a
-// logarithmic time axis under them, the median marked: an SVG `szeles`
-// wide. Machine k is drawn as its number k, at one of three heights, so
-// that each can be told from its neighbours on every line.
-function osztalySvg(sorok, szeles) {
-  const felul = szeles < 560; // on a phone each sort's name stands over its line, not beside it
-  const bal = felul ? 20 : Math.min(230, szeles * 0.36), jobb = 24, sormagas = felul ? 58 : 44, fent = felul ? 22 : 10;
-  const magas = fent + sorok.length * sormagas + 46;
-  let ki = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ' + szeles + ' ' + magas + '" role="img">';
-  const idok = sorok.flatMap((s) => s.idok).filter((x) => x > 0);
-  if (idok.length === 0) return ki + '</svg>';
-  const lg = Math.log10;
-  let a = Math.floor(lg(Math.min(...idok))), b = Math.ceil(lg(Math.max(...idok)));
-  if (b === a) b++;
-  const x = (t) => bal + ((lg(t) - a) / (b - a)) * (szeles - bal - jobb);
-  const f = (v) => v.toFixed(1);
-  const also = fent + sorok.length * sormagas;
-  ki += '<g class="tengely"><path d="M' + bal + ' ' + also + 'H' + (szeles - jobb) + '"/>';
-  for (let t = a; t <= b; t++)
-    ki += '<text x="' + f(x(10 ** t)) + '" y="' + (also + 20) + '" text-anchor="middle">' + csoportos(10 ** t) + '</text>';
-  ki += '<text x="' + f((bal + szeles - jobb) / 2) + '" y="' + (also + 40) + '" text-anchor="middle">idő (µs)</text></g>';
-  sorok.forEach((s, i) => {
-    const y = fent + i * sormagas + sormagas / 2;
-    ki += '<g class="osztalysor" data-rendezes="' + s.rendezes + '"><text x="' + (felul ? 4 : bal - 10) + '" y="' +
-      (felul ? y - 17 : y + 5) + '" text-anchor="' + (felul ? 'start' : 'end') + '">' + cim(s.rendezes) + '</text>' +
-      '<path class="racs" d="M' + bal + ' ' + y + 'H' + (szeles - jobb) + '"/>';
-    if (s.median) ki += '<path class="median" d="M' + f(x(s.median)) + ' ' + (y - 13) + 'V' + (y + 13) + '"/>';
-    s.idok.forEach((t, k) => {
-      // Three heights in turn, so that machines of about the same time stay apart.
-      if (t > 0) ki += '<text class="gep" x="' + f(x(t)) + '" y="' + (y + 5 + ((k % 3) - 1) * 10) + '" text-anchor="middle">' + (k + 1) + '</text>';
-    });
-    ki += '</g>';
-  });
-  return ki + '</svg>';
-}
-
 // ----------------------------------------------------- growth chart ----
 
 // Dash patterns and markers that keep coinciding series apart.
@@ -624,18 +438,19 @@ const VONALAK = ['', '8 4', '2 3', '10 3 2 3', '4 4', '1 6'];
 const JELEK = ['○', '□', '△', '◇', '▽', '×'];
 
 // Points {rendezes, n, ertek} on log-log axes, one line per sort, with
-// dashed lines of slope N and N² through the middle of the data, as an SVG
-// document `szeles` wide, its chart `magas` high; on a narrow one (a phone)
-// the legend goes under the chart, else beside it. `tengelycim` names the
-// vertical axis, and `osztalyok`, if given, holds the class the core fitted
-// to each sort ("N^2", "?", ""), which the legend shows.
+// dashed lines of slope N and N² through the middle of the data, as one
+// <svg> tree (el) `szeles` wide, its chart `magas` high; on a narrow one (a
+// phone) the legend goes under the chart, else beside it. `tengelycim`
+// names the vertical axis, and `osztalyok`, if given, holds the class the
+// core fitted to each sort ("N^2", "?", ""), which the legend shows.
 function novekedesSvg(pontok, tengelycim, szeles, magas, osztalyok) {
   const jo = pontok.filter((p) => p.ertek > 0);
   const alul = szeles < 640;
   const bal = 78, jobb = alul ? 48 : 330, fent = 16, lent = 50;
   const jelmagas = alul ? RENDEZESEK.length * 22 + 12 : 0;
-  let ki = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ' + szeles + ' ' + (magas + jelmagas) + '" role="img">';
-  if (jo.length === 0) return ki + '</svg>';
+  const meret = '0 0 ' + szeles + ' ' + (magas + jelmagas);
+  const svg = (...gyerekek) => el('svg', { xmlns: 'http://www.w3.org/2000/svg', viewBox: meret, role: 'img' }, gyerekek);
+  if (jo.length === 0) return svg();
   const lg = Math.log10;
   const nmin = Math.min(...jo.map((p) => p.n)), nmax = Math.max(...jo.map((p) => p.n));
   let emin = lg(Math.min(...jo.map((p) => p.ertek))), emax = lg(Math.max(...jo.map((p) => p.ertek)));
@@ -645,29 +460,32 @@ function novekedesSvg(pontok, tengelycim, szeles, magas, osztalyok) {
   const f = (v) => v.toFixed(1);
   // Axes, with a tick at every power of ten that falls inside, and the sizes
   // under them, leaving out one that would run into the one before.
-  ki += '<g class="tengely"><path d="M' + bal + ' ' + fent + 'V' + (magas - lent) + 'H' + (szeles - jobb) + '"/>';
+  const tengely = [el('path', { d: 'M' + bal + ' ' + fent + 'V' + (magas - lent) + 'H' + (szeles - jobb) })];
   for (let t = Math.ceil(emin); t <= Math.floor(emax); t++)
-    ki += '<text x="' + (bal - 6) + '" y="' + f(y(10 ** t) + 5) + '" text-anchor="end">10' + felso(t) + '</text>';
+    tengely.push(el('text', { x: bal - 6, y: f(y(10 ** t) + 5), 'text-anchor': 'end' }, '10' + felso(t)));
   let elozo = -Infinity;
   const meretek = [...new Set(jo.map((p) => p.n))].sort((a, b) => a - b);
   meretek.forEach((n, i) => {
     const utolso = i === meretek.length - 1;
     if (x(n) - elozo < 44 || (!utolso && x(meretek[meretek.length - 1]) - x(n) < 44)) return;
-    ki += '<text x="' + f(x(n)) + '" y="' + (magas - lent + 20) + '" text-anchor="middle">' + n + '</text>';
+    tengely.push(el('text', { x: f(x(n)), y: magas - lent + 20, 'text-anchor': 'middle' }, n));
     elozo = x(n);
   });
-  ki += '<text x="' + f((bal + szeles - jobb) / 2) + '" y="' + (magas - 8) + '" text-anchor="middle">n</text>';
-  ki += '<text x="14" y="' + f((fent + magas - lent) / 2) + '" transform="rotate(-90 14 ' + f((fent + magas - lent) / 2);
-  ki += ')" text-anchor="middle">' + tengelycim + '</text></g>';
+  tengely.push(el('text', { x: f((bal + szeles - jobb) / 2), y: magas - 8, 'text-anchor': 'middle' }, 'n'));
+  const kozepy = f((fent + magas - lent) / 2);
+  tengely.push(el('text', { x: 14, y: kozepy, transform: 'rotate(-90 14 ' + kozepy + ')', 'text-anchor': 'middle' },
+    tengelycim));
+  const ki = [el('g', { class: 'tengely' }, tengely)];
   // The slopes: a line through the data's geometric middle at nmin..nmax.
   const kozep = (emin + emax) / 2;
   [['N', 1], ['N²', 2]].forEach(([nev, m]) => {
     const nk = Math.sqrt(nmin * nmax);
     const e = (n) => 10 ** (kozep + m * (lg(n) - lg(nk)));
-    ki += '<path class="meredek" d="M' + f(x(nmin)) + ' ' + f(y(e(nmin))) + 'L' + f(x(nmax)) + ' ' + f(y(e(nmax))) + '"/>';
+    const d = 'M' + f(x(nmin)) + ' ' + f(y(e(nmin))) + 'L' + f(x(nmax)) + ' ' + f(y(e(nmax)));
+    ki.push(el('path', { class: 'meredek', d }));
     // Named past the data's right end, in a gap of its own before the
     // legend, where neither a marker nor a legend entry stands.
-    ki += '<text class="meredek" x="' + f(x(nmax) + 24) + '" y="' + f(y(e(nmax)) + 5) + '">' + nev + '</text>';
+    ki.push(el('text', { class: 'meredek', x: f(x(nmax) + 24), y: f(y(e(nmax)) + 5) }, nev));
   });
   // One line and marker per sort, and the legend.
   const jelhelyek = [];
@@ -675,7 +493,7 @@ function novekedesSvg(pontok, tengelycim, szeles, magas, osztalyok) {
     const sajat = jo.filter((p) => p.rendezes === i).sort((a, b) => a.n - b.n);
     if (sajat.length === 0) return;
     const d = sajat.map((p, j) => (j ? 'L' : 'M') + f(x(p.n)) + ' ' + f(y(p.ertek))).join('');
-    ki += '<g class="sor' + i + '"><path d="' + d + '" stroke-dasharray="' + VONALAK[i] + '"/>';
+    const sor = [el('path', { d, 'stroke-dasharray': VONALAK[i] })];
     // A marker that would stand on another sort's (lines lying on each
     // other) goes beside it, at the same height, so that both show.
     for (const p of sajat) {
@@ -683,15 +501,16 @@ function novekedesSvg(pontok, tengelycim, szeles, magas, osztalyok) {
       const jy = y(p.ertek) + 5;
       while (jelhelyek.some(([hx, hy]) => Math.abs(hx - jx) < 6 && Math.abs(hy - jy) < 6)) jx += 12;
       jelhelyek.push([jx, jy]);
-      ki += '<text class="jel" x="' + f(jx) + '" y="' + f(jy) + '" text-anchor="middle">' + JELEK[i] + '</text>';
+      sor.push(el('text', { class: 'jel', x: f(jx), y: f(jy), 'text-anchor': 'middle' }, JELEK[i]));
     }
     const lx = alul ? 10 : szeles - jobb + 62;
     const ly = (alul ? magas + 10 : fent + 10) + i * 22;
-    ki += '<path d="M' + lx + ' ' + ly + 'h24" stroke-dasharray="' + VONALAK[i] + '"/>';
+    sor.push(el('path', { d: 'M' + lx + ' ' + ly + 'h24', 'stroke-dasharray': VONALAK[i] }));
     const o = osztalyok && osztalyok[i] ? ' (' + osztalySzoveg(osztalyok[i]) + ')' : '';
-    ki += '<text x="' + (lx + 30) + '" y="' + (ly + 5) + '">' + JELEK[i] + ' ' + r.cim + o + '</text></g>';
+    sor.push(el('text', { x: lx + 30, y: ly + 5 }, JELEK[i] + ' ' + r.cim + o));
+    ki.push(el('g', { class: 'sor' + i }, sor));
   });
-  return ki + '</svg>';
+  return svg(ki);
 }
 
 // A class as the core names it, as people read it: "N^2" → "N²", "NlgN" →
@@ -708,9 +527,8 @@ function felso(t) {
 
 if (typeof module !== 'undefined')
   module.exports = {
-    RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, kepernyoIdo, csoportos, tizedes, jegyek, idoSzoveg,
-    helySzoveg, lassusagSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopokHtml, tudottHelyek, rutinSorai,
-    lepesFajta, kodsorok, lepesekBeolvasasa, lejatszas, lepesLeiras, menetsor, programIdok, gepLeiras, csvMezok,
-    csvGeppel, osszevetesCsv, median, osztalyOsszesites, osztalySvg, novekedesSvg,
+    el, cella, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, kepernyoIdo, csoportos, tizedes, jegyek, idoSzoveg,
+    helySzoveg, lassusagSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopok, tudottHelyek, rutinSorai,
+    lepesFajta, kodsorok, lepesekBeolvasasa, lejatszas, lepesLeiras, menetsor, programIdok, novekedesSvg,
     osztalySzoveg, felso, SEBESSEGEK, sebessegSzoveg,
   };

@@ -2,15 +2,23 @@
 // embedded in this same file (the program; the measuring core) and wires
 // the five views to them. What the views show is made by the pure functions
 // of nezetek.js; every figure comes from the modules or from files the
-// reader loads; this file moves data and events.
+// reader loads; this file moves data and events, and puts what it shows on
+// the page only as element trees (rajz.js) or text, never as markup.
 //
 // Layout: the workers and their jobs; the tabs; the program; the
-// comparison; step by step; growth; the class; keyboard; start.
+// comparison; step by step; growth; keyboard; start. The class view is
+// osztalynezet.js's.
 
 'use strict';
 
 (function () {
   const $ = (id) => document.getElementById(id);
+  // The trees after what `hova` already holds (a legend, a first option).
+  const hozzafuz = (hova, ...fak) => {
+    const darab = document.createDocumentFragment();
+    rajzol(darab, ...fak);
+    hova.append(darab);
+  };
 
   // ------------------------------------------------ workers and jobs ----
 
@@ -134,10 +142,10 @@
   // The six times of the run just ended, in one table under its screens.
   function programIdokMutat() {
     const tick = 1e6 / programOra.orajel;
-    $('program-idok').tBodies[0].innerHTML = programIdok(kepernyok(szoveg))
-      .map((s) => '<tr><td data-cim="Rendezés">' + s.cim + '</td><td data-cim="Eltelt idő (óraütés)" data-ertek="' +
-        s.ido + '">' + csoportos(s.ido) + '</td><td data-cim="Ugyanez ms-ban">' + idoSzoveg((s.ido * tick) / 1000) + '</td></tr>')
-      .join('');
+    rajzol($('program-idok').tBodies[0], programIdok(kepernyok(szoveg)).map((s) => el('tr', null,
+      el('td', { 'data-cim': 'Rendezés' }, s.cim),
+      el('td', { 'data-cim': 'Eltelt idő (óraütés)', 'data-ertek': String(s.ido) }, csoportos(s.ido)),
+      el('td', { 'data-cim': 'Ugyanez ms-ban' }, idoSzoveg((s.ido * tick) / 1000)))));
     $('program-idok-hely').hidden = false;
   }
 
@@ -188,7 +196,7 @@
   // ------------------------------------------------- the comparison ----
 
   function valasztoTolt(id, elemek) {
-    $(id).innerHTML = elemek.map((a, i) => '<option value="' + i + '">' + a.cim + '</option>').join('');
+    rajzol($(id), elemek.map((a, i) => el('option', { value: i }, a.cim)));
   }
   valasztoTolt('o-alak', ALAKOK);
   valasztoTolt('n-alak', ALAKOK);
@@ -201,19 +209,13 @@
     a.hidden = false;
   }
 
-  // A cell with its figure in data-ertek for whoever reads the table, and
-  // its column's name in data-cim for a phone's card.
+  // Each column's name, for the data-cim of its cells (cella), which a phone shows on its cards.
   const OSZLOPCIMEK = { hely: 'Hely', rendezes: 'Rendezés', ido_us: 'Idő (µs)', median_us: 'Medián (µs)',
     osszehasonlitas: 'Összehasonlítás', mozgatas: 'Mozgatás', arany: 'Arány', gepek: 'Gépek',
     leggyorsabb: 'Leggyorsabb (µs)', median: 'Medián (µs)', leglassabb: 'Leglassabb (µs)', szamlalas: 'Számlálás' };
-  function cella(c) {
-    const cimje = ' data-cim="' + (OSZLOPCIMEK[c.oszlop] || '') + '"';
-    const tag = c.oszlop === 'rendezes' ? 'td' : 'td data-oszlop="' + c.oszlop + '" data-ertek="' + c.ertek + '"';
-    return '<' + tag + cimje + '>' + c.szoveg + '</td>';
-  }
 
-  $('o-rendezesek').insertAdjacentHTML('beforeend', RENDEZESEK.map((r, i) =>
-    '<label><input type="checkbox" name="o-rendezes" value="' + i + '" checked> ' + r.cim + '</label>').join(''));
+  hozzafuz($('o-rendezesek'), RENDEZESEK.map((r, i) =>
+    el('label', null, el('input', { type: 'checkbox', name: 'o-rendezes', value: i, checked: true }), ' ' + r.cim)));
 
   // The machine, once: what the browser tells of itself, for every CSV it downloads.
   let gep = gepLeiras(navigator);
@@ -249,9 +251,8 @@
     };
     munka(k, haladas('o'))
       .then((v) => {
-        $('osszevetes').tBodies[0].innerHTML = v.sorok
-          .map((s) => '<tr data-rendezes="' + s.rendezes + '">' + osszevetesCellak(s).map(cella).join('') + '</tr>')
-          .join('');
+        rajzol($('osszevetes').tBodies[0], v.sorok.map((s) =>
+          el('tr', { 'data-rendezes': s.rendezes }, osszevetesCellak(s).map((c) => cella(c, OSZLOPCIMEK)))));
         const datum = new Date().toISOString().slice(0, 19).replace('T', ' ') + ' UTC';
         letoltes('o-csv', csvGeppel(v.csv, gep, datum), 'text/csv');
         letoltes('o-csv-hu', csvGeppel(v.csv_hu, gep, datum), 'text/csv');
@@ -289,8 +290,8 @@
   let ido = null; // the timer while playing
   const csendes = () => window.matchMedia('(prefers-reduced-motion: reduce)').matches;
 
-  ALAKOK.forEach((a, i) => $('l-adat').insertAdjacentHTML('beforeend', '<option value="' + i + '">' + a.cim + ' (kitöltés)</option>'));
-  $('l-masik').insertAdjacentHTML('beforeend', RENDEZESEK.map((r, i) => '<option value="' + i + '">' + r.cim + '</option>').join(''));
+  hozzafuz($('l-adat'), ALAKOK.map((a, i) => el('option', { value: i }, a.cim + ' (kitöltés)')));
+  hozzafuz($('l-masik'), RENDEZESEK.map((r, i) => el('option', { value: i }, r.cim)));
   const osszesLepes = () => Math.max(0, ...panelek.map((p) => p.lepesek.length));
   const sebesseg = () => SEBESSEGEK[Number($('l-sebesseg').value)];
 
@@ -301,7 +302,7 @@
     return [['hasonlit', 'összehasonlítja (szaggatott keret)'], ['honnan', 'innen olvas (pontozott keret)'],
       ['mozog', 'ide ír (vastag keret)'],
       beill ? ['rendezett', 'rendezett eleje (dupla keret, aláhúzott hely)'] : ['vegleges', 'végleges helyén (csíkos, ✓)']]
-      .map(([o, sz]) => '<li><span class="minta ' + o + '"></span>' + sz + '</li>').join('');
+      .map(([o, sz]) => el('li', null, el('span', { class: 'minta ' + o }), sz));
   }
 
   // One run's bars, words, counts and code after k steps (its own end at most).
@@ -315,7 +316,7 @@
     const oszlopSzeles = (doboz.clientWidth || 600) / (n + 1.5);
     const minden = [1, 2, 5, 10].find((m) => m * oszlopSzeles >= 22) || 10;
     const mentett = { nev: p.f.felretett, ertek: a.mentett, jeloles: a.mentettOsztaly };
-    doboz.innerHTML = oszlopokHtml(a.tomb, a.kiemeles, tudottHelyek(p.index, n, p.lepesek, sajat), mentett, minden);
+    rajzol(doboz, oszlopok(a.tomb, a.kiemeles, tudottHelyek(p.index, n, p.lepesek, sajat), mentett, minden));
     doboz.dataset.tomb = a.tomb.join(',');
     doboz.classList.toggle('suru', minden > 1);
     if (elore && sajat === k && a.utolso) csusztat(doboz, a.utolso, Math.min(350, 800 / Math.min(sebesseg(), 40)));
@@ -323,19 +324,18 @@
     $(e + '-leiras').textContent = a.utolso
       ? lepesLeiras(a.utolso, sajat, p.f.felretett) + (sajat === osszes ? '. Ezzel a rendezés kész.' : '')
       : 'Kezdet: ' + n + ' elem, ' + osszes + ' lépés a rendezés végéig.' + (osszes ? '' : ' Nincs mit rendezni.');
-    $(e + '-szamlalo').innerHTML = [
+    rajzol($(e + '-szamlalo'), [
       'Lépés: ' + sajat + ' / ' + osszes,
       'Összehasonlítás: ' + a.osszehasonlitas + ' / ' + p.f.osszehasonlitas,
       'Mozgatás: ' + a.mozgatas + ' / ' + p.f.mozgatas,
-    ].map((s) => '<span>' + s + '</span>').join('');
+    ].map((s) => el('span', null, s)));
     Object.assign($(e + '-szamlalo').dataset, { lepes: sajat, osszehasonlitas: a.osszehasonlitas, mozgatas: a.mozgatas });
     // The routine's own lines, the one that made the last step marked.
     const most = a.utolso ? p.sorok[lepesFajta(a.utolso)][0] : 0;
-    $(e + '-kod').innerHTML = p.kod
-      .map((s) => '<li data-sor="' + s.sor + '"' + (s.sor === most ? ' aria-current="step"' : '') + '>' + html(s.szoveg) + '</li>')
-      .join('');
+    rajzol($(e + '-kod'), p.kod.map((s) =>
+      el('li', { 'data-sor': s.sor, 'aria-current': s.sor === most && 'step' }, s.szoveg)));
     $(e + '-cim').textContent = cim(p.f.rendezes);
-    $(e + '-jelek').innerHTML = jelek(p.index);
+    rajzol($(e + '-jelek'), jelek(p.index));
     return a;
   }
 
@@ -359,7 +359,7 @@
     const f = panelek[0].f;
     const sorok = f.menettabla.split('\n');
     const jelolt = menetsor(f.menettabla, a.menet);
-    $('l-menettabla').innerHTML = sorok.map((s, i) => (i === jelolt ? '<mark>' + html(s) + '</mark>' : html(s))).join('\n');
+    rajzol($('l-menettabla'), sorok.map((s, i) => [i ? '\n' : '', i === jelolt ? el('mark', null, s) : s]));
     $('l-menettabla').dataset.menet = a.menet;
     const mark = $('l-menettabla').querySelector('mark');
     const doboz = $('l-tablahely');
@@ -370,8 +370,6 @@
     $('l-lejatszas').disabled = osszes === 0;
     if (lepes >= osszes) megall();
   }
-
-  const html = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 
   function megall() {
     clearInterval(ido);
@@ -455,14 +453,12 @@
         urlapHiba('l-hiba', null);
         return munka({ fajta: 'lepesek', ertekek: b.ertekek }).then((v) => {
           lepesadat = { ertekek: b.ertekek, futasok: v.futasok, parancs: b.parancs };
-          $('lepes-szamok').tBodies[0].innerHTML = v.futasok
-            .map(
-              (f) =>
-                '<tr data-rendezes="' + f.rendezes + '"><td data-cim="Rendezés">' + cim(f.rendezes) + '</td>' +
-                cella({ oszlop: 'osszehasonlitas', ertek: f.osszehasonlitas, szoveg: csoportos(f.osszehasonlitas) }) +
-                cella({ oszlop: 'mozgatas', ertek: f.mozgatas, szoveg: csoportos(f.mozgatas) }) + '</tr>'
-            )
-            .join('');
+          rajzol($('lepes-szamok').tBodies[0], v.futasok.map((f) => el('tr', { 'data-rendezes': f.rendezes },
+            [
+              { oszlop: 'rendezes', ertek: f.rendezes, szoveg: cim(f.rendezes) },
+              { oszlop: 'osszehasonlitas', ertek: f.osszehasonlitas, szoveg: csoportos(f.osszehasonlitas) },
+              { oszlop: 'mozgatas', ertek: f.mozgatas, szoveg: csoportos(f.mozgatas) },
+            ].map((c) => cella(c, OSZLOPCIMEK)))));
           letoltes('l-csv', v.csv, 'text/csv');
           futasValaszt();
         });
@@ -534,62 +530,8 @@
     const osztalyok = novekedes.osztalyok.map((o) => (idovel ? o.ido : o.muveletek));
     const szeles = Math.max(300, $('n-abra').clientWidth);
     const cim = idovel ? 'idő (µs)' : 'összehasonlítás + mozgatás';
-    $('n-abra').innerHTML = novekedesSvg(pontok, cim, szeles, Math.round(Math.min(500, 0.5 * szeles + 160)), osztalyok);
+    rajzol($('n-abra'), novekedesSvg(pontok, cim, szeles, Math.round(Math.min(500, 0.5 * szeles + 160)), osztalyok));
   }
-
-  // ------------------------------------------------------- the class ----
-
-  let osztaly = null; // the last files' summary (osztalyOsszesites)
-
-  // The files chosen or dropped, read as text and summed up together.
-  function osztalyBetolt(fajlok) {
-    Promise.all([...fajlok].map((f) => f.text().then((szoveg) => ({ nev: f.name, szoveg }))))
-      .then((beolvasott) => {
-        osztaly = osztalyOsszesites(beolvasott);
-        $('osztaly-db').textContent = beolvasott.length + ' fájl betöltve.';
-        osztalyMutat();
-      });
-  }
-
-  function osztalyMutat() {
-    const o = osztaly;
-    const us = (x) => (x === null ? '–' : idoSzoveg(x));
-    $('osztaly-tablazat').tBodies[0].innerHTML = o.sorok
-      .map((s) => '<tr data-rendezes="' + s.rendezes + '"><td data-cim="Rendezés">' + cim(s.rendezes) + '</td>' +
-        [['gepek', s.gepek, String(s.gepek)], ['leggyorsabb', s.leggyorsabb, us(s.leggyorsabb)],
-          ['median', s.median, us(s.median)], ['leglassabb', s.leglassabb, us(s.leglassabb)],
-          ['szamlalas', s.egyezik ? 1 : 0, s.egyezik ? 'egyezik' : 'eltér!']]
-          .map(([oszlop, ertek, szoveg]) => cella({ oszlop, ertek, szoveg })).join('') + '</tr>')
-      .join('');
-    $('osztaly-alap').textContent = o.alap
-      ? o.gepek.length + ' gép mérése együtt: ' + o.alap.n + ' elem, alak: ' + ALAKOK[o.alap.alak].cim + ', mag: ' +
-        o.alap.mag + '. A számlálás oszlopa azt mondja meg, hogy minden fájlban ugyanannyi összehasonlítás és ' +
-        'mozgatás áll-e (ugyanazon az adaton ennek egyeznie kell). Az ábrán minden gép a sorszámával áll, a ' +
-        'függőleges vonás a medián.'
-      : 'Egyik fájl sem az Összevetés CSV-je.';
-    $('osztaly-abra').innerHTML = o.sorok.length ? osztalySvg(o.sorok, Math.max(320, $('osztaly-abra').clientWidth)) : '';
-    $('osztaly-gepek').innerHTML = o.gepek
-      .map((g) => '<li>' + html(g.nev) + ': ' + (['processzor', 'bongeszo', 'rendszer', 'datum']
-        .filter((m) => g.gep[m]).map((m) => html(g.gep[m])).join('; ') || 'a gépet nem nevezi meg (a konzolos eszköz fájlja)') +
-        (g.ismetles ? '; ' + g.ismetles + ' ismétlés' : '') + '</li>')
-      .join('');
-    $('osztaly-eltero').innerHTML = o.eltero.length
-      ? '<p>Kihagyott fájlok:</p><ul>' + o.eltero.map((e) => '<li data-fajl="' + html(e.nev) + '">' + html(e.nev) + ': ' +
-        html(e.ok) + '</li>').join('') + '</ul>'
-      : '';
-  }
-
-  $('osztaly-fajlok').addEventListener('change', (e) => osztalyBetolt(e.target.files));
-  const ejto = $('osztaly-ejto');
-  ['dragenter', 'dragover'].forEach((t) => ejto.addEventListener(t, (e) => {
-    e.preventDefault();
-    ejto.classList.add('folotte');
-  }));
-  ['dragleave', 'drop'].forEach((t) => ejto.addEventListener(t, () => ejto.classList.remove('folotte')));
-  ejto.addEventListener('drop', (e) => {
-    e.preventDefault();
-    osztalyBetolt(e.dataTransfer.files);
-  });
 
   // ------------------------------------------------------ keyboard ----
 
@@ -642,7 +584,7 @@
   function ujrarajzol() {
     if (panelek.length && nezet === 'lepesenkent') lepesRajzol();
     if (novekedes && nezet === 'novekedes') novekedesRajzol();
-    if (osztaly && nezet === 'osztaly') osztalyMutat();
+    if (nezet === 'osztaly') osztalyUjrarajzol();
   }
   window.addEventListener('resize', ujrarajzol);
   programBetolt();

@@ -6,6 +6,28 @@ const assert = require('node:assert/strict');
 const test = require('node:test');
 const n = require('../../web/nezetek.js');
 
+// The markup a tree (n.el) stands for, as the page's nodes would read back:
+// text and attribute values escaped, every element closed.
+const jelolve = (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+function markup(fa) {
+  if (Array.isArray(fa)) return fa.map(markup).join('');
+  if (typeof fa !== 'object') return jelolve(fa);
+  const attr = Object.entries(fa.attr).filter(([, v]) => v !== null && v !== undefined && v !== false)
+    .map(([k, v]) => ' ' + k + '="' + (v === true ? '' : jelolve(v)) + '"').join('');
+  return '<' + fa.tag + attr + '>' + markup(fa.gyerekek) + '</' + fa.tag + '>';
+}
+
+// A tree's elements (tag and attributes) and texts, in document order.
+function bejar(fa, ki = { elemek: [], szovegek: [] }) {
+  if (Array.isArray(fa)) fa.forEach((g) => bejar(g, ki));
+  else if (typeof fa !== 'object') ki.szovegek.push(String(fa));
+  else {
+    ki.elemek.push({ tag: fa.tag, attr: fa.attr });
+    bejar(fa.gyerekek, ki);
+  }
+  return ki;
+}
+
 const kepernyo = (cim, ido) => cim + '\n\nEltelt idő:' + ido + '\nA folytatáshoz nyomjon meg egy billentyűt . . . ';
 
 test('the program output splits into screens at its prompts, an unfinished one left out', () => {
@@ -72,23 +94,46 @@ test('typed values: separators, signs, a limit, and what is refused', () => {
 
 test('bars: one per value, marked by what the step does and what the sort knows, places below, the saved value apart', () => {
   const tudott = { vegleges: [false, false, true], rendezett: [true, false, false] };
-  const h = n.oszlopokHtml([5, 3, 8], { 0: 'hasonlit', 2: 'mozog' }, tudott, null);
+  const h = markup(n.oszlopok([5, 3, 8], { 0: 'hasonlit', 2: 'mozog' }, tudott, null));
   assert.deepEqual([...h.matchAll(/<div class="(oszlop[^"]*)"/g)].map((m) => m[1]),
     ['oszlop hasonlit rendezett', 'oszlop', 'oszlop mozog vegleges']);
   assert.deepEqual([...h.matchAll(/class="ertek">(-?\d+)</g)].map((m) => m[1]), ['5', '3', '8']);
   assert.deepEqual([...h.matchAll(/class="hely">([^<]+)</g)].map((m) => m[1]), ['1', '2', '3']);
-  const mentett = n.oszlopokHtml([5, 3], {}, null, { nev: 'y', ertek: 3, jeloles: 'mozog' });
+  const mentett = markup(n.oszlopok([5, 3], {}, null, { nev: 'y', ertek: 3, jeloles: 'mozog' }));
   assert.deepEqual([...mentett.matchAll(/data-hely="(\w+)"/g)].map((m) => m[1]), ['1', '2', 'mentett']);
   assert.deepEqual([...mentett.matchAll(/class="hely[^"]*"[^>]*>([^<]+)</g)].map((m) => m[1]), ['1', '2', 'y']);
-  assert.match(n.oszlopokHtml([5, 3], {}, null, { nev: 'seged', ertek: null }), /mentettnev[^>]*>seged</);
+  assert.match(markup(n.oszlopok([5, 3], {}, null, { nev: 'seged', ertek: null })), /mentettnev[^>]*>seged</);
   // Narrow bars: every 5th place written, the first, and those the step
   // touches, whose near neighbours then give way (10 and 15 to 13).
-  const sok = n.oszlopokHtml(Array(50).fill(1), { 12: 'hasonlit' }, null, null, 5);
+  const sok = markup(n.oszlopok(Array(50).fill(1), { 12: 'hasonlit' }, null, null, 5));
   assert.deepEqual([...sok.matchAll(/class="hely">(\d+)</g)].map((m) => Number(m[1])),
     [1, 5, 13, 20, 25, 30, 35, 40, 45, 50]);
   // Two marked neighbours: the second's place goes a line lower.
-  assert.deepEqual([...n.oszlopokHtml(Array(50).fill(1), { 12: 'hasonlit', 13: 'hasonlit' }, null, null, 2)
+  assert.deepEqual([...markup(n.oszlopok(Array(50).fill(1), { 12: 'hasonlit', 13: 'hasonlit' }, null, null, 2))
     .matchAll(/class="hely masodik">(\d+)</g)].map((m) => m[1]), ['14']);
+});
+
+test('a name or figure holding markup stays one text or one attribute value: no element or attribute comes of it', () => {
+  const ketto = [{ rendezes: 0, n: 250, ertek: 10 }, { rendezes: 0, n: 500, ertek: 40 }];
+  const rosszak = ['"', '\'', 'a<b', 'x" onerror="alert(1)', '<img src=x onerror=alert(1)>', '</script><script>alert(1)</script>'];
+  for (const [mi, fa, hol] of [
+    ['the saved value\'s name', (s) => n.oszlopok([5, 3], { 2: 'mozog' }, null, { nev: s, ertek: 3, jeloles: 'mozog' }), null],
+    ['the saved value\'s name before it holds one', (s) => n.oszlopok([5, 3], {}, null, { nev: s, ertek: null }), null],
+    ['the chart\'s axis', (s) => n.novekedesSvg(ketto, s, 800, 500), null],
+    ['a class in the chart\'s legend', (s) => n.novekedesSvg(ketto, 'idő', 360, 300, [s]), null],
+    ['a cell\'s text', (s) => n.cella({ oszlop: 'ido_us', ertek: 1, szoveg: s }, {}), null],
+    ['a cell\'s figure', (s) => n.cella({ oszlop: 'ido_us', ertek: s, szoveg: '1' }, {}), 'data-ertek'],
+    ['a column\'s name', (s) => n.cella({ oszlop: 'ido_us', ertek: 1, szoveg: '1' }, { ido_us: s }), 'data-cim'],
+  ]) {
+    const alak = (b) => b.elemek.map((e) => e.tag + ' ' + Object.keys(e.attr).join());
+    const sima = alak(bejar(fa('seged')));
+    for (const s of rosszak) {
+      const b = bejar(fa(s));
+      assert.deepEqual(alak(b), sima, mi + ': ' + s);
+      if (hol) assert.equal(b.elemek.filter((e) => e.attr[hol] === s).length, 1, mi + ': ' + s);
+      else assert.ok(b.szovegek.some((t) => t.includes(s)), mi + ': ' + s);
+    }
+  }
 });
 
 test('refusals name the field and its range, in the page\'s own Hungarian', () => {
@@ -155,87 +200,6 @@ test('the program\'s six times from its screens, in the order it ran them', () =
   assert.deepEqual(n.programIdok(kesz.slice(0, 3)).length, 2);
 });
 
-test('the machine as far as the browser tells it', () => {
-  for (const [nav, v] of [
-    [{ userAgent: 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) HeadlessChrome/156.0.0.0 Safari/537.36',
-      hardwareConcurrency: 2 }, { processzor: 'x86 64 bites / 2 szál', bongeszo: 'Chrome/Chromium 156', rendszer: 'Linux' }],
-    [{ userAgent: 'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36 Edg/120.0',
-      hardwareConcurrency: 8, architektura: 'x86', bitek: '64' }, { processzor: 'x86 64 bites / 8 szál', bongeszo: 'Edge 120', rendszer: 'Windows 10/11' }],
-    [{ userAgent: 'Mozilla/5.0 (Windows NT 10.0; Win64; x64; rv:121.0) Gecko/20100101 Firefox/121.0', hardwareConcurrency: 4 },
-      { processzor: 'x86 64 bites / 4 szál', bongeszo: 'Firefox 121', rendszer: 'Windows 10/11' }],
-    [{ userAgent: 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.1 Mobile/15E148 Safari/604.1' },
-      { processzor: 'ismeretlen', bongeszo: 'Safari 17', rendszer: 'iOS 17' }],
-    [{ userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile Safari/537.36', hardwareConcurrency: 8 },
-      { processzor: '8 szál', bongeszo: 'Chrome/Chromium 120', rendszer: 'Android 14' }],
-  ])
-    assert.deepEqual(n.gepLeiras(nav), v);
-});
-
-// The class's fixtures: two of one measurement (the console's --csv, and
-// --csv-hu with the machine as the page adds it), one of another seed.
-const fixtura = (f) => ({ nev: f, szoveg: fs.readFileSync(path.resolve(__dirname, 'osztaly', f), 'utf8') });
-
-test('a downloaded CSV names the machine on every row, in either form, the core\'s columns untouched', () => {
-  const gep = { processzor: 'x86 64 bites / 2 szál', bongeszo: 'Firefox 121', rendszer: 'Linux' };
-  const sima = 'alak,rendezes,n\nveletlen,buborek,5\n';
-  assert.equal(n.csvGeppel(sima, gep, '2026-12-16 10:00:00 UTC'),
-    'alak,rendezes,n,processzor,bongeszo,rendszer,datum\nveletlen,buborek,5,x86 64 bites / 2 szál,Firefox 121,Linux,2026-12-16 10:00:00 UTC\n');
-  const hu = '\ufeffAlak;Rendezés;Idő (µs)\r\nvéletlen;Buborékos;1,5\r\n';
-  assert.equal(n.csvGeppel(hu, { ...gep, rendszer: 'a;b "c"' }, 'ma'),
-    '\ufeffAlak;Rendezés;Idő (µs);Processzor;Böngésző;Operációs rendszer;Dátum\r\nvéletlen;Buborékos;1,5;x86 64 bites / 2 szál;Firefox 121;' +
-    '"a;b ""c""' + '";ma\r\n');
-  // A processor column the core already writes is not written twice.
-  assert.equal(n.csvGeppel('rendezes,processzor\nbuborek,AMD\n', gep, 'ma'), 'rendezes,processzor,bongeszo,rendszer,datum\nbuborek,AMD,Firefox 121,Linux,ma\n');
-  const vissza = n.osszevetesCsv(n.csvGeppel(fixtura('gep1.csv').szoveg, gep, 'ma'));
-  assert.deepEqual(vissza.gep, { ...gep, datum: 'ma' });
-  assert.deepEqual(vissza.sorok, n.osszevetesCsv(fixtura('gep1.csv').szoveg).sorok);
-});
-
-test('a comparison CSV read back in either form; what is not one, and why', () => {
-  const [sima, hu] = [n.osszevetesCsv(fixtura('gep1.csv').szoveg), n.osszevetesCsv(fixtura('gep2.csv').szoveg)];
-  assert.deepEqual([sima.n, sima.alak, sima.mag, sima.ismetles, sima.sorok.length], [500, 0, 1, 3, 6]);
-  assert.deepEqual([hu.n, hu.alak, hu.mag, hu.sorok.length], [500, 0, 1, 6]);
-  assert.deepEqual(hu.sorok.find((s) => s.rendezes === 'javitottbeilleszteses'),
-    { rendezes: 'javitottbeilleszteses', ido_us: 25.844, korlat: false, osszehasonlitas: 64379, mozgatas: 64886 });
-  assert.equal(hu.gep.bongeszo, 'Chrome/Chromium 156');
-  for (const [szoveg, ok] of [
-    ['', 'üres, vagy csak fejléc van benne'],
-    ['{"name": "x"}\n{}\n', 'nem az Összevetés CSV-je'],
-    ['alak,rendezes,n,mag,ido_us\nveletlen,buborek,5,1,2\n', 'nem az Összevetés CSV-je (nincs osszehasonlitas, mozgatas oszlopa)'],
-    ['alak,rendezes,n,mag,ido_us,osszehasonlitas,mozgatas\nveletlen,gyors,5,1,2,1,1\n', 'egy sora nem az Összevetés sora: veletlen,gyors,5,1,2,1,1'],
-    ['alak,rendezes,n,mag,ido_us,osszehasonlitas,mozgatas\nveletlen,buborek,5,1,2,1,1\nveletlen,beilleszteses,6,1,2,1,1\n',
-      'több mérés van benne (két sorában más az elemszám)'],
-    ['alak,rendezes,n,mag,ido_us,osszehasonlitas,mozgatas\nveletlen,buborek,5,1,2,1,1\nveletlen,buborek,5,1,2,1,1\n',
-      'egy rendezés kétszer szerepel benne'],
-  ])
-    assert.equal(n.osszevetesCsv(szoveg).hiba, ok, JSON.stringify(szoveg));
-});
-
-test('a class together: the measurement most files share, each sort\'s machines, fastest, median, slowest, and the rest named', () => {
-  const o = n.osztalyOsszesites(['gep1.csv', 'gep2.csv', 'masik-mag.csv'].map(fixtura).concat([{ nev: 'jegyzet.txt', szoveg: 'hello\n' }]));
-  assert.deepEqual(o.alap, { n: 500, alak: 0, mag: 1 });
-  assert.deepEqual(o.gepek.map((g) => g.nev), ['gep1.csv', 'gep2.csv']);
-  assert.deepEqual(o.eltero, [{ nev: 'jegyzet.txt', ok: 'üres, vagy csak fejléc van benne' },
-    { nev: 'masik-mag.csv', ok: 'más a mag: 2 (a többieké 1)' }]);
-  const bub = o.sorok.find((s) => s.rendezes === 'buborek');
-  assert.deepEqual([bub.gepek, bub.leggyorsabb, bub.leglassabb, bub.idok, bub.egyezik], [2, 115.65, 118.7, [115.65, 118.7], true]);
-  assert.ok(Math.abs(bub.median - 117.175) < 1e-9);
-  assert.deepEqual(o.sorok.map((s) => s.rendezes), n.RENDEZESEK.map((r) => r.nev));
-  // Counts that differ on the same data are told; a bound counts no machine; the rest named.
-  const sor = (r, ido, o2, k = 0) => 'veletlen,' + r + ',5,1,' + ido + ',' + k + ',' + o2 + ',7\n';
-  const fej = 'alak,rendezes,n,mag,ido_us,korlat,osszehasonlitas,mozgatas\n';
-  const m = n.osztalyOsszesites([
-    { nev: 'a', szoveg: fej + sor('buborek', 3, 10) }, { nev: 'b', szoveg: fej + sor('buborek', 1, 11) },
-    { nev: 'c', szoveg: fej + sor('buborek', 0.5, 10, 1) }, { nev: 'd', szoveg: fej + 'veletlen,buborek,6,1,2,0,1,1\n' },
-  ]);
-  assert.deepEqual(m.sorok.map((s) => [s.gepek, s.leggyorsabb, s.median, s.leglassabb, s.egyezik]), [[2, 1, 2, 3, false]]);
-  assert.deepEqual(m.eltero, [{ nev: 'd', ok: 'más az elemszám: 6 (a többieké 5)' }]);
-  assert.equal(n.osztalyOsszesites([]).alap, null);
-  assert.equal((n.osztalySvg(o.sorok, 800).match(/class="gep"/g) || []).length, 12);
-  assert.equal(n.median([3, 1, 2]), 2);
-  assert.equal(n.median([]), null);
-});
-
 // Simple exchange on 2,1 as the core's CSV has it (lepesek --adatok 2,1
 // --rendezes egyszerucseres --csv): compare places 1 and 2, then the
 // exchange through the saved value, seged.
@@ -288,7 +252,7 @@ test('the line of a pass in the core\'s pass table', () => {
 test('the growth chart: a line per sort, the two slopes, nothing for no data', () => {
   const pontok = [];
   for (let r = 0; r < 6; r++) for (const m of [250, 500, 1000]) pontok.push({ rendezes: r, n: m, ertek: m * m * (r + 1) });
-  const svg = n.novekedesSvg(pontok, 'összehasonlítás + mozgatás', 800, 500, ['N^2', 'N^2', '?', '', 'NlgN', 'N']);
+  const svg = markup(n.novekedesSvg(pontok, 'összehasonlítás + mozgatás', 800, 500, ['N^2', 'N^2', '?', '', 'NlgN', 'N']));
   assert.equal((svg.match(/<g class="sor\d">/g) || []).length, 6);
   assert.deepEqual([...svg.matchAll(/<text x[^>]*>. ([^<]+)<\/text><\/g>/g)].map((m) => m[1]), [
     'Egyszerű cserés (N²)', 'Minimumkiválasztásos (N²)', 'Buborékos (?)', 'Javított buborékos',
@@ -299,7 +263,8 @@ test('the growth chart: a line per sort, the two slopes, nothing for no data', (
   // Lines lying on each other keep both markers in sight: none covers another.
   const egyutt = [];
   for (const m of [250, 500, 1000]) for (const r of [1, 5]) egyutt.push({ rendezes: r, n: m, ertek: m * m });
-  const jelek = [...n.novekedesSvg(egyutt, 'idő', 800, 500).matchAll(/class="jel" x="([\d.]+)" y="([\d.]+)"/g)].map((m) => [+m[1], +m[2]]);
+  const jelek = [...markup(n.novekedesSvg(egyutt, 'idő', 800, 500)).matchAll(/class="jel" x="([\d.]+)" y="([\d.]+)"/g)]
+    .map((m) => [+m[1], +m[2]]);
   assert.equal(jelek.length, 6);
   assert.ok(jelek.every(([x, y], i) => jelek.every(([u, v], j) => i === j || Math.abs(x - u) >= 12 || Math.abs(y - v) >= 6)));
   // Each at its point's height; only beside it.
@@ -309,12 +274,12 @@ test('the growth chart: a line per sort, the two slopes, nothing for no data', (
   const utolsoJel = Math.max(...[...svg.matchAll(/class="jel" x="([\d.]+)"/g)].map((m) => Number(m[1])));
   for (const m of svg.matchAll(/<text class="meredek" x="([\d.]+)"/g))
     assert.ok(Number(m[1]) > utolsoJel + 6 && Number(m[1]) + 24 < legend, m[1] + ' ' + utolsoJel + ' ' + legend);
-  assert.equal(n.novekedesSvg([], 'idő', 800, 500).includes('<path'), false);
+  assert.equal(markup(n.novekedesSvg([], 'idő', 800, 500)).includes('<path'), false);
   // Beside the chart on a wide one, under it on a narrow one, whose sizes
   // leave out what would run together.
   assert.match(svg, /viewBox="0 0 800 500"/);
   const hetmeret = [250, 500, 1000, 2000, 3000, 4000, 5000].map((m) => ({ rendezes: 0, n: m, ertek: m * m }));
-  const keskeny = n.novekedesSvg(hetmeret, 'idő', 360, 300);
+  const keskeny = markup(n.novekedesSvg(hetmeret, 'idő', 360, 300));
   assert.match(keskeny, /viewBox="0 0 360 444"/);
   assert.deepEqual([...keskeny.matchAll(/text-anchor="middle">(\d+)</g)].map((m) => m[1]), ['250', '500', '1000', '2000', '5000']);
   assert.equal(n.felso(7), '⁷');

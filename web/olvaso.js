@@ -1,0 +1,25 @@
+// The class view's worker: reads the files a teacher loads off the page's
+// thread, so that thirty files, or one huge one, never freeze the page.
+// Runs after nezetek.js and osztaly.js in the same worker (osztalynezet.js
+// joins the three), and answers each file as soon as it is read:
+// {fajta: 'fajl', sorszam, eredmeny} with fajlBeolvasasa's result, then
+// {fajta: 'kesz'} once every file of the message is answered.
+
+'use strict';
+
+// A file's bytes, unless it is over the cap: those are never read.
+async function beolvas(fajl) {
+  if (fajl.size > LEGNAGYOBB_FAJL) return { nev: fajl.name, ok: 'meret', hiba: meretHiba(fajl.size) };
+  try {
+    return fajlBeolvasasa(fajl.name, new Uint8Array(await fajl.arrayBuffer()));
+  } catch (e) {
+    return { nev: fajl.name, ok: 'hibas', hiba: 'nem sikerült beolvasni (a fájl közben eltűnt vagy megváltozott?)' };
+  }
+}
+
+onmessage = async (e) => {
+  const fajlok = e.data.fajlok;
+  for (let i = 0; i < fajlok.length; i++)
+    postMessage({ fajta: 'fajl', sorszam: e.data.elso + i, eredmeny: await beolvas(fajlok[i]) });
+  postMessage({ fajta: 'kesz', azonosito: e.data.azonosito });
+};

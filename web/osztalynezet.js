@@ -1,0 +1,246 @@
+// The class view: the comparison files of a whole class, read by a worker
+// of their own (olvaso.js) off the page's thread, summed up by osztaly.js's
+// pure functions against the settings the teacher expects, and drawn from
+// element trees (rajz.js), never from markup joined with a file's data.
+//
+// Layout: the worker; the settings; loading files and folders; drawing.
+// oldal.js calls osztalyUjrarajzol when the view comes into sight or the
+// window's size changes.
+
+'use strict';
+
+let osztalyUjrarajzol = () => {};
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const nezet = $('osztaly');
+
+  let fajlok = []; // every file read so far, in the order given (fajlBeolvasasa's results)
+  let adott = 0; // files given so far; fajlok fills up to this
+  let kerve = LECKE_PAROK.slice(); // the pairs the pair table shows
+  let osztaly = null; // the last summary (osztalyOsszesites), while the settings are valid
+
+  // ------------------------------------------------------ the worker ----
+
+  // Started at the first load, from the page's own scripts: the names,
+  // the reading, and the worker's loop.
+  let olvaso = null;
+  function olvasoIndit() {
+    const forras = ['nezetek-js', 'osztaly-js', 'olvaso-js'].map((id) => $(id).textContent).join(';\n');
+    olvaso = new Worker(URL.createObjectURL(new Blob([forras], { type: 'text/javascript' })));
+    olvaso.onmessage = (e) => {
+      if (e.data.fajta !== 'fajl') return;
+      fajlok[e.data.sorszam] = e.data.eredmeny;
+      allapot();
+    };
+    olvaso.onerror = (e) => {
+      console.error(e);
+      hiba('A fájlok olvasása nem indult el ebben a böngészőben; próbáld meg egy frissebb változattal.');
+    };
+  }
+
+  const kesz = () => fajlok.filter(Boolean).length;
+
+  // The count loaded so far, and the view drawn once every file is read.
+  function allapot() {
+    const db = kesz();
+    nezet.dataset.fajlok = adott;
+    $('osztaly-torles').hidden = adott === 0;
+    if (db < adott) {
+      nezet.dataset.allapot = 'toltes';
+      $('osztaly-db').textContent = 'Betöltés: ' + db + ' / ' + adott + ' fájl…';
+      return;
+    }
+    nezet.dataset.allapot = 'kesz';
+    $('osztaly-db').textContent = adott + ' fájl betöltve.';
+    $('osztaly-tobbseg').disabled = !tobbseg(fajlok);
+    szamol();
+  }
+
+  function hiba(szoveg) {
+    $('osztaly-hiba').hidden = !szoveg;
+    $('osztaly-hiba').textContent = szoveg || '';
+  }
+
+  // ---------------------------------------------------- the settings ----
+
+  // The comparison form's own defaults, the lesson's measurement.
+  rajzol($('osztaly-alak'), ALAKOK.map((a) => el('option', { value: a.nev }, a.cim)));
+  $('osztaly-n').value = $('o-elemszam').defaultValue;
+  $('osztaly-mag').value = $('o-mag').defaultValue;
+  for (const id of ['osztaly-par-a', 'osztaly-par-b'])
+    rajzol($(id), RENDEZESEK.map((r) => el('option', { value: r.nev }, r.cim)));
+  $('osztaly-par-b').selectedIndex = 1;
+  $('osztaly-korlatok').textContent = 'A lap egyszerre legfeljebb ' + LEGTOBB_FAJL + ' fájlt olvas be, fájlonként legfeljebb ' +
+    csoportos(LEGNAGYOBB_FAJL / 1024) + ' KB-ot, egy mezőben legfeljebb ' + LEGHOSSZABB_MEZO + ' karaktert; a fájlokat ' +
+    'csak olvassa, nem küldi sehova.';
+
+  // The settings typed, or null with the refusal shown.
+  function elvart() {
+    const n = egeszMezo($('osztaly-n').value, 'Az elemszám', 1, LEGTOBB_ELEM);
+    const mag = egeszMezo($('osztaly-mag').value, 'A mag', 0, LEGNAGYOBB_MAG);
+    hiba(n.hiba || mag.hiba);
+    if (n.hiba || mag.hiba) return null;
+    return { n: n.ertek, alak: ALAKOK.findIndex((a) => a.nev === $('osztaly-alak').value), mag: mag.ertek };
+  }
+
+  function szamol() {
+    const e = elvart();
+    osztaly = e && kesz() === adott && adott > 0 ? osztalyOsszesites(fajlok, e) : null;
+    osztalyMutat();
+  }
+  ['osztaly-n', 'osztaly-mag'].forEach((id) => $(id).addEventListener('input', szamol));
+  $('osztaly-alak').addEventListener('change', szamol);
+  $('osztaly-tobbseg').addEventListener('click', () => {
+    const t = tobbseg(fajlok);
+    if (!t) return;
+    $('osztaly-n').value = t.n;
+    $('osztaly-alak').value = ALAKOK[t.alak].nev;
+    $('osztaly-mag').value = t.mag;
+    szamol();
+  });
+  $('osztaly-par-hozzaad').addEventListener('click', () => {
+    const a = $('osztaly-par-a').value, b = $('osztaly-par-b').value;
+    if (a === b || kerve.some(([x, y]) => (x === a && y === b) || (x === b && y === a))) return;
+    kerve.push([a, b]);
+    osztalyMutat();
+  });
+
+  // ------------------------------------------ loading files and folders ----
+
+  // Files into the class, after those given before: each is answered by the
+  // worker in its own time, and its place in the order is the order given,
+  // so the first of two copies is always the one kept.
+  function betolt(lista) {
+    const uj = lista.slice(0, LEGTOBB_FAJL);
+    hiba(lista.length > LEGTOBB_FAJL ? 'Egyszerre legfeljebb ' + LEGTOBB_FAJL + ' fájlt olvas be a lap; a további ' +
+      (lista.length - LEGTOBB_FAJL) + ' kimaradt. Töltsd be őket külön.' : null);
+    if (uj.length === 0) return;
+    if (!olvaso) olvasoIndit();
+    olvaso.postMessage({ fajlok: uj, elso: adott });
+    adott += uj.length;
+    allapot();
+  }
+
+  const csvNev = (f) => /\.csv$/i.test(f.name);
+  $('osztaly-fajlok').addEventListener('change', (e) => {
+    betolt([...e.target.files]);
+    e.target.value = '';
+  });
+  $('osztaly-mappa').addEventListener('change', (e) => {
+    betolt([...e.target.files].filter(csvNev));
+    e.target.value = '';
+  });
+  $('osztaly-torles').addEventListener('click', () => {
+    if (olvaso) olvaso.terminate();
+    olvaso = null;
+    fajlok = [];
+    adott = 0;
+    kerve = LECKE_PAROK.slice();
+    delete nezet.dataset.allapot;
+    $('osztaly-db').textContent = '';
+    allapot();
+  });
+
+  // A dropped folder's CSV files, those of its folders too; a dropped file
+  // is taken whatever its name.
+  function bejar(bejegyzes, ki, gyoker) {
+    if (bejegyzes.isFile)
+      return new Promise((kesz) => bejegyzes.file((f) => kesz(gyoker || csvNev(f) ? ki.push(f) : 0), () => kesz()));
+    const olvas = bejegyzes.createReader();
+    const kor = () => new Promise((kesz) => olvas.readEntries(kesz, () => kesz([])))
+      .then((resz) => (resz.length ? Promise.all(resz.map((b) => bejar(b, ki, false))).then(kor) : null));
+    return kor();
+  }
+
+  const ejto = $('osztaly-ejto');
+  ['dragenter', 'dragover'].forEach((t) => ejto.addEventListener(t, (e) => {
+    e.preventDefault();
+    ejto.classList.add('folotte');
+  }));
+  ['dragleave', 'drop'].forEach((t) => ejto.addEventListener(t, () => ejto.classList.remove('folotte')));
+  ejto.addEventListener('drop', (e) => {
+    e.preventDefault();
+    // The entries only while the event lasts; their contents after.
+    const bejegyzesek = [...e.dataTransfer.items].map((i) => i.webkitGetAsEntry && i.webkitGetAsEntry()).filter(Boolean);
+    if (bejegyzesek.length === 0) return betolt([...e.dataTransfer.files]);
+    const ki = [];
+    bejegyzesek.reduce((p, b) => p.then(() => bejar(b, ki, true)), Promise.resolve()).then(() => betolt(ki));
+  });
+
+  // ------------------------------------------------------------ drawing ----
+
+  const OSZLOPOK = [['gepek', 'Gépek'], ['leggyorsabb', 'Leggyorsabb (µs)'], ['gepmedian', 'Gépek mediánja (µs)'],
+    ['leglassabb', 'Leglassabb (µs)'], ['szamlalas', 'Számlálás']];
+  const PAROSZLOPOK = [['a-elobb', 'Az első előbb (gép)'], ['b-elobb', 'A második előbb (gép)'],
+    ['dontetlen', 'Holtverseny (gép)'], ['nincs', 'Nincs helye (gép)']];
+  const cimek = Object.fromEntries(OSZLOPOK.concat(PAROSZLOPOK));
+  const fejlec = (oszlopok, elso) => el('tr', null, el('th', null, elso), oszlopok.map(([, c]) => el('th', null, c)));
+  rajzol($('osztaly-tablazat').tHead, fejlec(OSZLOPOK, 'Rendezés'));
+  rajzol($('osztaly-parok').tHead, fejlec(PAROSZLOPOK, 'Pár'));
+
+  const us = (x) => (x === null ? '–' : idoSzoveg(x));
+  const gepSzoveg = (g) => {
+    const gep = GEP_OSZLOPOK.filter((m) => g.gep[m]).map((m) => g.gep[m]).join('; ');
+    const ism = g.sorok.map((s) => s.ismetles).filter((x) => x !== null);
+    const ismetles = ism.length === 0 ? '' : Math.min(...ism) === Math.max(...ism) ? '; ' + ism[0] + ' ismétlés'
+      : '; ' + Math.min(...ism) + '–' + Math.max(...ism) + ' ismétlés';
+    return g.nev + ': ' + (gep || 'a gépet nem nevezi meg (a konzolos eszköz fájlja)') + ismetles;
+  };
+
+  function osztalyMutat() {
+    const o = osztaly;
+    const tbody = (id, sorok) => rajzol($(id).tBodies[0], sorok);
+    if (!o) {
+      ['osztaly-tablazat', 'osztaly-parok'].forEach((id) => tbody(id, []));
+      ['osztaly-alap', 'osztaly-ismetles', 'osztaly-parok-megjegyzes'].forEach((id) => ($(id).textContent = ''));
+      ['osztaly-abra', 'osztaly-gepek', 'osztaly-eltero'].forEach((id) => rajzol($(id)));
+      ['osztaly-csv', 'osztaly-csv-hu', 'osztaly-gepek-cim'].forEach((id) => ($(id).hidden = true));
+      return;
+    }
+    tbody('osztaly-tablazat', o.sorok.map((s) => el('tr', { 'data-rendezes': s.rendezes },
+      cella({ oszlop: 'rendezes', szoveg: cim(s.rendezes) }, { rendezes: 'Rendezés' }),
+      [['gepek', s.gepek, String(s.gepek)], ['leggyorsabb', s.leggyorsabb, us(s.leggyorsabb)],
+        ['gepmedian', s.gepmedian, us(s.gepmedian)], ['leglassabb', s.leglassabb, us(s.leglassabb)],
+        ['szamlalas', s.egyezik ? 1 : 0, s.egyezik ? 'egyezik' : 'eltér!']]
+        .map(([oszlop, ertek, szoveg]) => cella({ oszlop, ertek: ertek === null ? '' : ertek, szoveg }, cimek)))));
+    tbody('osztaly-parok', parok(o.gepek, o.gepek.length ? kerve : []).map((p) => el('tr', { 'data-a': p.a, 'data-b': p.b },
+      cella({ oszlop: 'rendezes', szoveg: cim(p.a) + ' – ' + cim(p.b) }, { rendezes: 'Pár' }),
+      [['a-elobb', p.aElobb], ['b-elobb', p.bElobb], ['dontetlen', p.dontetlen], ['nincs', p.nincs]]
+        .map(([oszlop, ertek]) => cella({ oszlop, ertek, szoveg: String(ertek) }, cimek)))));
+    const e = o.elvart;
+    const t = tobbseg(fajlok);
+    $('osztaly-alap').textContent = o.gepek.length
+      ? o.gepek.length + ' gép mérése együtt: ' + e.n + ' elem, alak: ' + ALAKOK[e.alak].cim + ', mag: ' + e.mag + '. ' +
+        'A Számlálás oszlop azt mondja meg, hogy minden fájlban ugyanannyi összehasonlítás és mozgatás áll-e ' +
+        '(ugyanazon az adaton ennek egyeznie kell).'
+      : 'Egyik fájl sem ezekkel a beállításokkal mért (' + e.n + ' elem, ' + ALAKOK[e.alak].cim + ', mag: ' + e.mag + ').' +
+        (t ? ' A legtöbb (' + t.db + ') fájl beállítása: ' + t.n + ' elem, ' + ALAKOK[t.alak].cim + ', mag: ' + t.mag +
+          '; ezt „A fájlok többsége szerint” gomb állítja be.' : '');
+    $('osztaly-parok-megjegyzes').textContent = 'Minden gép a saját mérésének helyezéseit adja (a CSV Hely oszlopa): ' +
+      'holtverseny, ha a két rendezés ugyanazt a helyet kapta, mert azon a gépen a mérés nem választotta szét őket. ' +
+      'Nincs helye: azon a gépen a kettő közül valamelyiket nem mérték, vagy csak felső korlátot kapott.';
+    const ism = ismetlesek(o.gepek);
+    $('osztaly-ismetles').textContent = !ism ? '' : ism.tobbet === 0
+      ? 'Ismétlések: ' + (ism.legkevesebb === ism.legtobb ? ism.legkevesebb : ism.legkevesebb + '–' + ism.legtobb) +
+        ' rendezésenként, ahogy a fájlokban áll.'
+      : 'Ismétlések: ' + ism.legkevesebb + '–' + ism.legtobb + '. Ahol egy rendezés ismétlései nagyon szórtak (a ' +
+        'középső több mint 10 %-kal lassabb volt a gyors tizednél), a mérőmag még egyszer annyi ismétlést végzett, ' +
+        'hogy a gyors tized megbízható legyen; ezért áll ' + ism.tobbet + ' gép fájljában egyes rendezéseknél a ' +
+        'kértnél (például 9) több, a kétszerese (például 18).';
+    const szeles = Math.max(320, $('osztaly-abra').clientWidth);
+    rajzol($('osztaly-abra'), o.sorok.length ? osztalySvg(o.sorok, szeles) : null);
+    $('osztaly-gepek-cim').hidden = o.gepek.length === 0;
+    rajzol($('osztaly-gepek'), o.gepek.map((g) => el('li', null, gepSzoveg(g))));
+    rajzol($('osztaly-eltero'), o.eltero.length ? [el('h2', { class: 'alcim' }, 'Kihagyott fájlok (' + o.eltero.length + ')'),
+      el('ul', null, o.eltero.map((x) => el('li', { 'data-fajl': x.nev, 'data-ok': x.ok }, x.szoveg)))] : null);
+    for (const [id, hu] of [['osztaly-csv', false], ['osztaly-csv-hu', true]]) {
+      const a = $(id);
+      if (a.href) URL.revokeObjectURL(a.href);
+      a.href = URL.createObjectURL(new Blob([osztalyCsv(o, hu)], { type: 'text/csv' }));
+      a.hidden = o.gepek.length === 0;
+    }
+  }
+
+  osztalyUjrarajzol = () => osztaly && osztalyMutat();
+})();
