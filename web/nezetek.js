@@ -141,6 +141,19 @@ function lassusagSzoveg(valasztott) {
   return mondatok.join(' ');
 }
 
+// Why a comparison's rows report more repetitions than were asked for
+// (`kert`): the core takes as many again of a sort whose repetitions
+// scatter, its median more than 10 % above its figure. '' where every row
+// (the core's, with `mintak`) took what was asked.
+function ismetlesSzoveg(kert, sorok) {
+  const tobb = sorok.filter((s) => s.mintak > kert);
+  if (tobb.length === 0) return '';
+  return 'Kértél ' + kert + ' ismétlést; ennél több lett: ' + tobb.map((s) => cim(s.rendezes) + ' ' + s.mintak).join(', ') +
+    '. Ahol egy rendezés ismétlései nagyon szórtak (a középső több mint 10 %-kal lassabb volt ' +
+    'a gyors tizednél), a mérőmag még egyszer annyit mért, hogy a gyors tized megbízható legyen. A letöltött ' +
+    'CSV Ismétlések oszlopa is ezt a valódi számot mutatja.';
+}
+
 // One row of the comparison's table from a row of the core's ranking: its
 // cells in order, each {oszlop, ertek, szoveg}: the column's name (the
 // table's data-oszlop), the figure itself, and the text people read, as the
@@ -528,7 +541,7 @@ function felso(t) {
 if (typeof module !== 'undefined')
   module.exports = {
     el, cella, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, kepernyoIdo, csoportos, tizedes, jegyek, idoSzoveg,
-    helySzoveg, lassusagSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopok, tudottHelyek, rutinSorai,
+    helySzoveg, lassusagSzoveg, ismetlesSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopok, tudottHelyek, rutinSorai,
     lepesFajta, kodsorok, lepesekBeolvasasa, lejatszas, lepesLeiras, menetsor, programIdok, novekedesSvg,
     osztalySzoveg, felso, SEBESSEGEK, sebessegSzoveg,
   };

@@ -261,6 +261,7 @@
           'A letöltött CSV minden sorában ott a gép is, amennyit a böngésző elárul róla (processzor: ' + gep.processzor +
           '; böngésző: ' + gep.bongeszo + '; rendszer: ' + gep.rendszer + '), és a dátum, hogy az Osztály nézet ' +
           'összegyűjthesse. ' + k.n + ' elem, alak: ' + ALAKOK[k.alak].cim + ', mag: ' + k.mag + ', ' + k.ismetles + ' ismétlés. ' +
+          (ismetlesSzoveg(k.ismetles, v.sorok) ? ismetlesSzoveg(k.ismetles, v.sorok) + ' ' : '') +
           'Idő: egy rendezés ideje µs-ban, a rendezés saját stopperjével mérve, ahogy a konzolos osszevetes méri: ' +
           'egy ismétlés annyiszor hívja a rendezést, hogy legalább ' + tizedes(v.mintaido_ms, 0) +
           ' ms rendezés legyen benne (a konzolon 6 ms, itt az óra durvább lépései miatt több); a hívások ' +

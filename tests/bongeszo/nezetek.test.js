@@ -74,6 +74,13 @@ test('a comparison row from the core: cells by column, each with the figure and 
   ]);
 });
 
+test('more repetitions than asked for are named, sort by sort, with the reason; none, no sentence', () => {
+  const sor = (rendezes, mintak) => ({ rendezes, mintak });
+  assert.equal(n.ismetlesSzoveg(9, [sor('buborek', 9), sor('beilleszteses', 9)]), '');
+  assert.match(n.ismetlesSzoveg(9, [sor('buborek', 18), sor('beilleszteses', 9), sor('javitottbuborek', 18)]),
+    /^Kértél 9 ismétlést; ennél több lett: Buborékos 18, Javított buborékos 18\. Ahol .* Ismétlések oszlopa/);
+});
+
 test('the time left in minutes and seconds', () => {
   for (const [mp, v] of [[0, '0:00'], [59.4, '0:59'], [65, '1:05'], [-3, '0:00'], [3600, '60:00']]) assert.equal(n.perc(mp), v);
 });
