@@ -280,18 +280,22 @@ function tobbseg(fajlok) {
   return legjobb;
 }
 
-// What makes two files one measurement: every figure the same (the two
-// forms of one download, a copy, a re-save), or the same machine at the
-// same moment (the page writes both on every row).
+// Whether two files hold one measurement: every figure the same (the two
+// forms of one download, a copy, a re-save by a spreadsheet) and the same
+// machine and moment, or neither naming one (the console tool's two forms).
+// Figures alone could join two machines whose sorts all gave the same
+// bound, and the moment alone two of a lab's identical machines that
+// downloaded in the same second.
 const meresLenyomat = (b) => JSON.stringify(b.sorok.map((s) => [s.rendezes, s.ido_us, s.median_us, s.ismetles, s.hely])
   .sort());
-const gepPillanat = (g) => (g.datum && (g.processzor || g.bongeszo || g.rendszer)
-  ? [g.processzor, g.bongeszo, g.rendszer, g.datum].join('|') : null);
+const gepPillanat = (g) => GEP_OSZLOPOK.map((o) => g[o] || '').join('|');
+const ugyanaz = (a, b) => meresLenyomat(a) === meresLenyomat(b) && gepPillanat(a.gep) === gepPillanat(b.gep);
 
 // The class's files together, `fajlok` as fajlBeolvasasa read them, in the
 // order loaded, against the settings the teacher expects (`elvart`: {n,
 // alak, mag}). Each machine counts once: a file that repeats one kept
-// before is left out, as is one of other settings and one refused; every
+// before (the same figures from the same machine and moment) is left out,
+// as is one of other settings and one refused; every
 // file left out is in `eltero` ({nev, ok, szoveg}: its kind and its one
 // Hungarian sentence). For each sort, from the machines kept: how many
 // timed it (a bound counts for none), the fastest, the machines' median and
@@ -313,10 +317,9 @@ function osztalyOsszesites(fajlok, elvart) {
       kihagy(f, 'beallitas', 'más beállítással mért: ' + okok.join(', '));
       continue;
     }
-    const ugyanaz = gepek.find((g) => meresLenyomat(g) === meresLenyomat(f) ||
-      (gepPillanat(g.gep) !== null && gepPillanat(g.gep) === gepPillanat(f.gep)));
-    if (ugyanaz) {
-      kihagy(f, 'ismetlodik', 'ugyanaz a mérés, mint a már betöltött „' + idezet(ugyanaz.nev) + '” (egy gép egyszer számít)');
+    const elso = gepek.find((g) => ugyanaz(g, f));
+    if (elso) {
+      kihagy(f, 'ismetlodik', 'ugyanaz a mérés, mint a már betöltött „' + idezet(elso.nev) + '” (egy gép egyszer számít)');
       continue;
     }
     gepek.push(f);
@@ -404,7 +407,7 @@ const osztasSzoveg = (t) => (t.kitevo >= 0 ? csoportos(t.ertek) : t.ertek.toFixe
 // that its text keeps the page's size and stays readable on a projector.
 function osztalySvg(sorok, szeles) {
   const felul = szeles < 560; // on a phone each sort's name stands over its row, not beside it
-  const bal = felul ? 16 : Math.min(250, szeles * 0.3), jobb = 30, fent = 8, r = 12;
+  const bal = felul ? 16 : Math.min(250, szeles * 0.3), jobb = 30, fent = 8, r = 10;
   const idok = sorok.flatMap((s) => s.idok).filter((x) => x > 0);
   const svg = (magas, ...tartalom) =>
     el('svg', { xmlns: 'http://www.w3.org/2000/svg', viewBox: '0 0 ' + szeles + ' ' + magas, role: 'img',

@@ -129,11 +129,13 @@ test('bytes into text: UTF-8 with a mark or without, Windows-1250, and what no t
 
 // A comparison file of one machine, in the plain form: {sorszam: [place,
 // time, comparisons]}, a bound where the place is null.
-function gepfajl(sorok, { mag = 1, gep = null, ism = 9 } = {}) {
+function gepfajl(sorok, { mag = 1, gep = null, ism = 9, hu = false } = {}) {
   const fej = ['alak', 'rendezes', 'n', 'mag', 'ismetles', 'helyezes', 'ido_us', 'median_us', 'korlat', 'osszehasonlitas',
-    'mozgatas'].concat(gep ? ['processzor', 'bongeszo', 'rendszer', 'datum'] : []);
-  return n.csvSzoveg([fej].concat(Object.entries(sorok).map(([r, [hely, ido, o = 10]]) => ['veletlen', r, 500, mag, ism,
-    hely ?? '', ido, ido * 1.05, hely ? 0 : 1, o, 20].concat(gep ? [gep.processzor, gep.bongeszo, gep.rendszer, gep.datum] : []))));
+    'mozgatas'].concat(gep ? ['processzor', 'bongeszo', 'rendszer', 'datum'] : []).map((o) => n.CSV_OSZLOPOK[o][hu ? 1 : 0]);
+  const tort = (x) => String(x).replace('.', hu ? ',' : '.');
+  return n.csvSzoveg([fej].concat(Object.entries(sorok).map(([r, [hely, ido, o = 10]]) => [hu ? 'véletlen' : 'veletlen',
+    hu ? n.cim(r) : r, 500, mag, ism, hely ?? '', tort(ido), tort(ido * 2), hely ? 0 : 1, o, 20]
+    .concat(gep ? [gep.processzor, gep.bongeszo, gep.rendszer, gep.datum] : []))), hu);
 }
 
 test('a class: each machine once, against the settings the teacher expects, every file left out named with its reason', () => {
@@ -145,23 +147,28 @@ test('a class: each machine once, against the settings the teacher expects, ever
     beolvas('gep1-crlf.csv', fixtura('gep1.csv').szoveg.replace(/\n/g, '\r\n')), // the same figures re-saved
     beolvas('gep2.csv', bajtok('gep2.csv')),
     beolvas('reggel.csv', gepfajl({ buborek: [1, 100] }, { gep })),
-    beolvas('reggel-ujra.csv', gepfajl({ buborek: [1, 101] }, { gep })), // the same machine and moment
+    beolvas('reggel-hu.csv', gepfajl({ buborek: [1, 100] }, { gep, hu: true })), // the other form of the same download
+    // A lab's identical machine downloading in the same second, and one
+    // whose figures are all the same bound as another's: both machines of their own.
+    beolvas('szomszed.csv', gepfajl({ buborek: [1, 101] }, { gep })),
+    beolvas('korlat1.csv', gepfajl({ beilleszteses: [null, 100] }, { gep })),
+    beolvas('korlat2.csv', gepfajl({ beilleszteses: [null, 100] }, { gep: { ...gep, datum: '2026-12-16 10:00:07 UTC' } })),
     beolvas('jegyzet.txt', 'hello\n'),
     beolvas('a" onmouseover="alert(4)" x=".csv', 'alak,rendezes\n<img src=x onerror=alert(1)>,</script>\n'),
   ];
   const o = n.osztalyOsszesites(fajlok, LECKE);
-  assert.deepEqual(o.gepek.map((g) => g.nev), ['gep1.csv', 'gep2.csv', 'reggel.csv']);
+  assert.deepEqual(o.gepek.map((g) => g.nev), ['gep1.csv', 'gep2.csv', 'reggel.csv', 'szomszed.csv', 'korlat1.csv', 'korlat2.csv']);
   assert.deepEqual(o.eltero.map((e) => [e.nev, e.ok]), [['masik-mag.csv', 'beallitas'], ['gep1 (1).csv', 'ismetlodik'],
-    ['gep1-crlf.csv', 'ismetlodik'], ['reggel-ujra.csv', 'ismetlodik'], ['jegyzet.txt', 'hibas'],
+    ['gep1-crlf.csv', 'ismetlodik'], ['reggel-hu.csv', 'ismetlodik'], ['jegyzet.txt', 'hibas'],
     ['a" onmouseover="alert(4)" x=".csv', 'hibas']]);
   assert.deepEqual(o.eltero.slice(0, 2).map((e) => e.szoveg), ['„masik-mag.csv” kimaradt: más beállítással mért: a magja 2 (nem 1).',
     '„gep1 (1).csv” kimaradt: ugyanaz a mérés, mint a már betöltött „gep1.csv” (egy gép egyszer számít).']);
   // The majority is the class's, whichever file came first.
-  assert.deepEqual(n.tobbseg(fajlok), { n: 500, alak: 0, mag: 1, db: 6 });
-  assert.equal(n.tobbseg([fajlok[7]]), null);
+  assert.deepEqual(n.tobbseg(fajlok), { n: 500, alak: 0, mag: 1, db: 9 });
+  assert.equal(n.tobbseg([fajlok.find((f) => f.nev === 'jegyzet.txt')]), null);
   const bub = o.sorok.find((s) => s.rendezes === 'buborek');
   assert.deepEqual([bub.gepek, bub.leggyorsabb, bub.gepmedian, bub.leglassabb, bub.idok, bub.egyezik],
-    [3, 100, 115.65, 118.7, [115.65, 118.7, 100], false]);
+    [4, 100, 108.325, 118.7, [115.65, 118.7, 100, 101, null, null], false]);
   assert.deepEqual(o.sorok.map((s) => s.rendezes), n.RENDEZESEK.map((r) => r.nev));
   // A bound counts no machine.
   const k = n.osztalyOsszesites([beolvas('a', gepfajl({ buborek: [1, 3] })), beolvas('b', gepfajl({ buborek: [null, 0.5] }))], LECKE);

@@ -5,10 +5,13 @@
 // sorts chosen; the step-by-step view on 5,3,8,1,9,2 against the console
 // tool lepesek, the program's line marked at known steps, its presets
 // against lepesek's data, two sorts side by side; the growth chart; the
-// class view on fixture CSV files (tests/bongeszo/osztaly); what fits on a
-// projector and a phone without scrolling; the page's own Hungarian
-// refusals; a screenshot of each view at a projector's and a phone's size
-// into the work directory. It also writes what the README's technical notes report: the
+// class view on fixture CSV files (tests/bongeszo/osztaly) and on a class
+// of thirty (osztaly/osztaly30, made by osztalykeszito.mjs): its figures
+// against the test's own reading of the files, a click answered while they
+// load, no file's markup run; what fits on a projector and a phone without
+// scrolling; the page's own Hungarian refusals; a screenshot of each view
+// at a projector's and a phone's size (the class of thirty on a full-HD
+// projector too) into the work directory. It also writes what the README's technical notes report: the
 // file's size, how soon the page is usable, and each sort's time in the
 // browser beside the native build's on the same data sets.
 //
@@ -106,6 +109,288 @@ function glibcRand(mag) {
   };
   for (let i = 0; i < 310; i++) lep();
   return lep;
+}
+
+// --------------------------------------------------------- the class ----
+
+// The test's own reading of a comparison CSV, apart from the page's: both
+// forms (commas and decimal points; semicolons and decimal commas), UTF-8
+// with or without a byte order mark, or Windows-1250 as a Hungarian
+// spreadsheet saves it; quoted fields. {hiba} or {n, alak, mag, gep, sorok:
+// {rendezes: {hely, ido, korlat, szamok}}}.
+const CSV_NEVEK = {
+  alak: ['alak', 'Alak'], rendezes: ['rendezes', 'Rendezés'], n: ['n', 'Elemszám'], mag: ['mag', 'Mag'],
+  hely: ['helyezes', 'Hely'], ido: ['ido_us', 'Idő (µs)'], korlat: ['korlat', 'Felső korlát'],
+  osszehasonlitas: ['osszehasonlitas', 'Összehasonlítások'], mozgatas: ['mozgatas', 'Mozgatások'],
+  processzor: ['processzor', 'Processzor'], bongeszo: ['bongeszo', 'Böngésző'], rendszer: ['rendszer', 'Operációs rendszer'],
+  datum: ['datum', 'Dátum'],
+};
+const RENDEZES_CIMEK = {
+  egyszerucseres: 'Egyszerű cserés', minimumkivalsztasos: 'Minimumkiválasztásos', buborek: 'Buborékos',
+  javitottbuborek: 'Javított buborékos', beilleszteses: 'Beillesztéses', javitottbeilleszteses: 'Javított beillesztéses',
+};
+const ALAK_CIMEK = { veletlen: 'véletlen', novekvo: 'növekvő', csokkeno: 'csökkenő', majdnem: 'majdnem rendezett' };
+
+function osszevetesOlvas(bajtok) {
+  let szoveg;
+  try {
+    szoveg = new TextDecoder('utf-8', { fatal: true }).decode(bajtok);
+  } catch {
+    szoveg = new TextDecoder('windows-1250').decode(bajtok);
+  }
+  szoveg = szoveg.replace(/^\ufeff/, '');
+  const jel = szoveg.split(/\r?\n/, 1)[0].includes(';') ? ';' : ',';
+  const sorok = [];
+  let sor = [], mezo = '', idezet = false;
+  for (let i = 0; i < szoveg.length; i++) {
+    const c = szoveg[i];
+    if (idezet) {
+      if (c === '"' && szoveg[i + 1] === '"') mezo += '"', i++;
+      else if (c === '"') idezet = false;
+      else mezo += c;
+    } else if (c === '"') idezet = true;
+    else if (c === jel) sor.push(mezo), (mezo = '');
+    else if (c === '\n' || c === '\r') {
+      if (c === '\r' && szoveg[i + 1] === '\n') i++;
+      sor.push(mezo), sorok.push(sor), (sor = []), (mezo = '');
+    } else mezo += c;
+  }
+  if (mezo !== '' || sor.length) sor.push(mezo), sorok.push(sor);
+  const teli = sorok.filter((s) => s.some((m) => m.trim() !== ''));
+  if (teli.length < 2) return { hiba: 'üres' };
+  const hol = Object.fromEntries(Object.entries(CSV_NEVEK).map(([o, nevek]) => [o, teli[0].findIndex((m) => nevek.includes(m.trim()))]));
+  if (['alak', 'rendezes', 'n', 'mag', 'hely', 'ido', 'osszehasonlitas', 'mozgatas'].some((o) => hol[o] < 0)) return { hiba: 'fejléc' };
+  const szam = (m) => (/^[-+0-9.,eE]+$/.test(m) ? Number(jel === ';' ? m.replace(',', '.') : m) : NaN);
+  const egesz = (m) => (/^\d+$/.test(m) ? Number(m) : NaN);
+  const ki = { sorok: {} };
+  for (const s of teli.slice(1)) {
+    const m = (o) => (hol[o] < 0 ? '' : (s[hol[o]] || '').trim());
+    const alak = Object.keys(ALAK_CIMEK).find((a) => m('alak') === a || m('alak') === ALAK_CIMEK[a]);
+    const rendezes = Object.keys(RENDEZES_CIMEK).find((r) => m('rendezes') === r || m('rendezes') === RENDEZES_CIMEK[r]);
+    const n = egesz(m('n')), mag = egesz(m('mag')), ido = szam(m('ido')), hely = m('hely') === '' ? null : egesz(m('hely'));
+    const korlat = m('korlat') === '1';
+    if (!alak || !rendezes || !Number.isInteger(n) || !Number.isInteger(mag) || !Number.isFinite(ido) || ido < 0 ||
+      Number.isNaN(hely) || hely === 0 || !['', '0', '1'].includes(m('korlat')) || rendezes in ki.sorok)
+      return { hiba: 'sor: ' + s.join(jel) };
+    if ('n' in ki && (ki.n !== n || ki.alak !== alak || ki.mag !== mag)) return { hiba: 'két mérés' };
+    Object.assign(ki, { n, alak, mag });
+    ki.gep = m('datum') ? ['processzor', 'bongeszo', 'rendszer', 'datum'].map(m).join('|') : null;
+    ki.sorok[rendezes] = { hely: korlat ? null : hely, ido, korlat, szamok: m('osszehasonlitas') + '/' + m('mozgatas') };
+  }
+  return ki;
+}
+
+// What the class view should show for files loaded in this order under the
+// expected size, shape and seed: the files it leaves out and why (a
+// duplicate: the same figures from the same machine and moment), and from
+// those it keeps each sort's row and each pair's counts.
+function osztalyVarhato(fajlok, beallitas) {
+  const megtartott = [], kihagyott = {};
+  for (const f of fajlok) {
+    const b = osszevetesOlvas(f.bajtok);
+    if (f.bajtok.length > 1024 * 1024) kihagyott[f.nev] = 'meret';
+    else if (f.bajtok[0] === 0xff && f.bajtok[1] === 0xfe) kihagyott[f.nev] = 'kodolas';
+    else if (b.hiba) kihagyott[f.nev] = 'hibas';
+    else if (b.n !== beallitas.n || b.alak !== beallitas.alak || b.mag !== beallitas.mag) kihagyott[f.nev] = 'beallitas';
+    else if (megtartott.some((k) => k.gep === b.gep && JSON.stringify(Object.entries(k.sorok).sort()) ===
+      JSON.stringify(Object.entries(b.sorok).sort()))) kihagyott[f.nev] = 'ismetlodik';
+    else megtartott.push({ ...f, ...b });
+  }
+  const sorok = {};
+  for (const r of Object.keys(RENDEZES_CIMEK)) {
+    const sajat = megtartott.map((g) => g.sorok[r]).filter(Boolean);
+    if (!sajat.length) continue;
+    const idok = sajat.filter((s) => !s.korlat).map((s) => s.ido).sort((a, b) => a - b);
+    const k = idok.length >> 1;
+    sorok[r] = {
+      gepek: idok.length, leggyorsabb: idok[0], leglassabb: idok[idok.length - 1],
+      gepmedian: idok.length % 2 ? idok[k] : (idok[k - 1] + idok[k]) / 2,
+      szamlalas: new Set(sajat.map((s) => s.szamok)).size === 1 ? 1 : 0,
+    };
+  }
+  const par = (a, b) => {
+    const ki = { 'a-elobb': 0, 'b-elobb': 0, dontetlen: 0, nincs: 0 };
+    for (const g of megtartott) {
+      const [ha, hb] = [g.sorok[a]?.hely ?? null, g.sorok[b]?.hely ?? null];
+      ki[ha === null || hb === null ? 'nincs' : ha === hb ? 'dontetlen' : ha < hb ? 'a-elobb' : 'b-elobb']++;
+    }
+    return ki;
+  };
+  return { megtartott, kihagyott, sorok, par };
+}
+
+// Loads files (paths, in this order) into the class view under the given
+// expected settings, waits until every one is read and the view drawn, and
+// checks what it shows against the test's own reading of the files: each
+// sort's row, each pair's counts, the dots, the files left out with their
+// reasons, each named in a Hungarian sentence. Returns what was expected.
+async function osztalyBetolt(lap, utak, beallitas, { elotte } = {}) {
+  for (const [id, ertek] of [['osztaly-n', beallitas.n], ['osztaly-mag', beallitas.mag]]) {
+    await lap.click('#' + id, { clickCount: 3 });
+    await lap.keyboard.press('Backspace');
+    await lap.type('#' + id, String(ertek));
+  }
+  await lap.select('#osztaly-alak', beallitas.alak);
+  const bemenet = await lap.$('input#osztaly-fajlok[type="file"][multiple]');
+  allit(bemenet, 'nincs input#osztaly-fajlok (type file, multiple)');
+  if (!bemenet) return null;
+  await bemenet.uploadFile(...utak);
+  const kozben = elotte ? await elotte() : null;
+  await lap.waitForFunction((db) => {
+    const s = document.getElementById('osztaly');
+    return s.dataset.allapot === 'kesz' && s.dataset.fajlok === String(db);
+  }, { timeout: varas }, utak.length);
+  const varhato = osztalyVarhato(utak.map((u) => ({ nev: path.basename(u), bajtok: fs.readFileSync(u) })), beallitas);
+  const cimke = utak.length + ' fájl: ';
+
+  const sorok = await lap.$$eval('#osztaly-tablazat tbody tr[data-rendezes]', (trk) =>
+    trk.map((tr) => {
+      const sor = { rendezes: tr.dataset.rendezes };
+      for (const td of tr.querySelectorAll('td[data-oszlop]')) sor[td.dataset.oszlop] = Number(td.dataset.ertek);
+      return sor;
+    }));
+  allit(sorok.map((s) => s.rendezes).sort().join() === Object.keys(varhato.sorok).sort().join(),
+    cimke + 'az osztály táblázatának sorai: ' + sorok.map((s) => s.rendezes) + ', nem ' + Object.keys(varhato.sorok));
+  const kozel = (a, b) => Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(b));
+  for (const s of sorok) {
+    const v = varhato.sorok[s.rendezes];
+    if (!v) continue;
+    allit(s.gepek === v.gepek && s.szamlalas === v.szamlalas &&
+      (v.gepek === 0 || ['leggyorsabb', 'gepmedian', 'leglassabb'].every((o) => kozel(s[o], v[o]))),
+      cimke + s.rendezes + ' az osztály táblázatában: ' + JSON.stringify(s) + ', a fájlokból: ' + JSON.stringify(v));
+  }
+
+  const parok = await lap.$$eval('#osztaly-parok tbody tr[data-a][data-b]', (trk) =>
+    trk.map((tr) => {
+      const sor = { a: tr.dataset.a, b: tr.dataset.b };
+      for (const td of tr.querySelectorAll('td[data-oszlop]')) sor[td.dataset.oszlop] = Number(td.dataset.ertek);
+      return sor;
+    }));
+  for (const [a, b] of [['buborek', 'javitottbuborek'], ['egyszerucseres', 'buborek']])
+    allit(parok.some((p) => p.a === a && p.b === b), cimke + 'nincs ' + a + '–' + b + ' sor az #osztaly-parok táblázatban');
+  for (const p of parok) {
+    const v = varhato.par(p.a, p.b);
+    allit(Object.keys(v).every((o) => p[o] === v[o]), cimke + p.a + '–' + p.b + ' pár: ' + JSON.stringify(p) + ', a fájlokból: ' + JSON.stringify(v));
+  }
+
+  const pontok = (await lap.$$('#osztaly-abra svg text.gep')).length;
+  const mert = Object.values(varhato.sorok).reduce((o, s) => o + s.gepek, 0);
+  allit(pontok === mert, cimke + 'az ábrán ' + pontok + ' gépszám, nem ' + mert + ' (minden megtartott gép minden mért ideje)');
+
+  const eltero = await lap.$$eval('#osztaly-eltero li[data-fajl]', (lik) =>
+    lik.map((li) => ({ fajl: li.getAttribute('data-fajl'), ok: li.dataset.ok, szoveg: li.textContent })));
+  allit(JSON.stringify(eltero.map((e) => [e.fajl, e.ok]).sort()) === JSON.stringify(Object.entries(varhato.kihagyott).sort()),
+    cimke + 'a kihagyott fájlok: ' + JSON.stringify(eltero.map((e) => [e.fajl, e.ok])) + ', nem ' + JSON.stringify(varhato.kihagyott));
+  for (const e of eltero)
+    allit(e.szoveg.includes(e.fajl) && !angol.test(e.szoveg) && /[.!]$/.test(e.szoveg.trim()),
+      cimke + 'nem magyar mondat, vagy nem nevezi meg a fájlt: ' + JSON.stringify(e));
+  return { ...varhato, kozben };
+}
+
+// The class of thirty (tests/bongeszo/osztaly/osztaly30, made by
+// osztalykeszito.mjs): the page, the console tool and a slow machine, both
+// CSV forms, one file resaved by a spreadsheet in Windows-1250, one of
+// another seed loaded first, one downloaded twice, one with markup in its
+// name and fields. Besides the figures: the page answers a click while the
+// files load, and nothing in the files runs as markup.
+// The file with markup in its name is kept as csunya-nev.csv, a name every
+// system can check out, and gets its real name in the work directory.
+async function osztalyHarminc(lap, { kep, ful }) {
+  const MASIK_MAG = 'szabo-mate.csv', EREDETI = 'kiss-anna.csv', MASOLAT = 'kiss-anna (1).csv';
+  const TABLAZATKEZELO = 'horváth-lili.csv', CSUNYA = 'fekete-áron.csv', ROSSZ = 'a" onmouseover="alert(4)" x=".csv';
+  const forras = path.resolve(ide, 'osztaly', 'osztaly30'), OSZTALY30 = path.join(munka, 'osztaly30');
+  fs.rmSync(OSZTALY30, { recursive: true, force: true });
+  fs.mkdirSync(OSZTALY30);
+  for (const f of fs.readdirSync(forras)) fs.copyFileSync(path.join(forras, f), path.join(OSZTALY30, f === 'csunya-nev.csv' ? ROSSZ : f));
+  const nevek = fs.readdirSync(OSZTALY30).filter((f) => f.endsWith('.csv'));
+  allit(nevek.length === 30 && [MASIK_MAG, EREDETI, MASOLAT, TABLAZATKEZELO, CSUNYA, ROSSZ].every((f) => nevek.includes(f)),
+    'az osztaly30 könyvtár nem a harminc fájl: ' + nevek.length);
+  // The other seed first; the copy after its original.
+  const sorrend = [MASIK_MAG].concat(nevek.filter((f) => f !== MASIK_MAG && f !== MASOLAT).sort(), [MASOLAT]);
+  const utak = sorrend.map((f) => path.join(OSZTALY30, f));
+
+  const parbeszedek = [];
+  const parbeszed = (d) => {
+    parbeszedek.push(d.message());
+    d.dismiss().catch(() => {});
+  };
+  lap.on('dialog', parbeszed);
+  try {
+    await ful('osztaly');
+    const elore = await lap.evaluate(() => ['osztaly-n', 'osztaly-alak', 'osztaly-mag'].map((id) => document.getElementById(id).value));
+    allit(JSON.stringify(elore) === '["5000","veletlen","1"]', 'az osztály nézet elvárt beállításai: ' + elore);
+
+    // While the files load, tabs are clicked as a teacher would; each click
+    // is timed from the mouse press until the tab says it is selected.
+    // Loaded 2-core machines answer in well under 200 ms even so; a page
+    // that reads the files on its own thread in one go misses that.
+    await lap.evaluate(() => window.scrollTo(0, 0));
+    const hely = async (id) => {
+      const r = await lap.$eval('#ful-' + id, (g) => g.getBoundingClientRect().toJSON());
+      return { id, x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    };
+    const gombok = [await hely('novekedes'), await hely('osztaly')];
+    const kattintasok = async () => {
+      const ki = [];
+      for (let i = 0; i < 5; i++) {
+        const g = gombok[i % 2];
+        const t0 = performance.now();
+        await lap.mouse.click(g.x, g.y);
+        const allapot = await (await lap.waitForFunction((id) =>
+          document.getElementById('ful-' + id).getAttribute('aria-selected') === 'true' &&
+          (document.getElementById('osztaly').dataset.allapot || '-'), { polling: 'mutation', timeout: varas }, g.id)).jsonValue();
+        ki.push({ ms: performance.now() - t0, allapot });
+      }
+      return ki;
+    };
+    const v = await osztalyBetolt(lap, utak, { n: 5000, alak: 'veletlen', mag: 1 }, { elotte: kattintasok });
+    if (!v) return;
+    const ms = v.kozben.map((k) => k.ms).sort((a, b) => a - b);
+    const betoltesKozben = v.kozben.filter((k) => k.allapot === 'toltes').length;
+    console.log('osztály, 30 fájl: kattintásra ' + ms.map((x) => x.toFixed(0)).join(', ') + ' ms múlva váltott fül; ' +
+      betoltesKozben + ' kattintás a betöltés közben');
+    allit(ms[ms.length >> 1] <= 200, 'a betöltés közben a fül csak ' + ms[ms.length >> 1].toFixed(0) + ' ms (medián) múlva váltott');
+    await ful('osztaly');
+
+    // The files as they were meant: the spreadsheet's and the marked-up one
+    // kept, and the class is 27 machines.
+    allit(v.kihagyott[MASIK_MAG] === 'beallitas' && v.kihagyott[MASOLAT] === 'ismetlodik' && v.kihagyott[ROSSZ] === 'hibas' &&
+      !v.kihagyott[TABLAZATKEZELO] && !v.kihagyott[CSUNYA] && !v.kihagyott[EREDETI] && v.megtartott.length === 27,
+      'az osztaly30 fájljai nem azok, amiknek készültek: ' + JSON.stringify(v.kihagyott));
+    const par = v.par('buborek', 'javitottbuborek');
+    allit(par.nincs < v.megtartott.length && v.par('egyszerucseres', 'buborek').nincs < v.megtartott.length,
+      'az osztaly30 fájljaiban egyik párnak sincs adata: ' + JSON.stringify(par));
+
+    // Names and fields are only ever text: the name with quotes stands
+    // whole in its item's attribute and text; nothing gained an event
+    // handler, no image or script came in; no payload ran, not even when
+    // the pointer passes over the items.
+    for (const li of await lap.$$('#osztaly-eltero li')) await li.hover().catch(() => {});
+    const x = await lap.evaluate((rossz) => {
+      const osztaly = document.getElementById('osztaly');
+      return {
+        rossz: [...document.querySelectorAll('#osztaly-eltero li')].filter((li) => li.getAttribute('data-fajl') === rossz)
+          .map((li) => li.textContent.includes(rossz)),
+        esemeny: [...document.querySelectorAll('[onmouseover], [onerror], [onload]')].map((e) => e.outerHTML.slice(0, 80))
+          .concat([...osztaly.querySelectorAll('*')].filter((e) => [...e.attributes].some((a) => /^on/i.test(a.name)))
+            .map((e) => e.outerHTML.slice(0, 80))),
+        elemek: [...osztaly.querySelectorAll('img, script, iframe, object, embed')].map((e) => e.outerHTML.slice(0, 80)),
+        xss: window.__xss,
+      };
+    }, ROSSZ);
+    allit(JSON.stringify(x.rossz) === '[true]', 'a ' + ROSSZ + ' fájl neve nem egészben áll egy li-ben: ' + JSON.stringify(x.rossz));
+    allit(x.esemeny.length === 0 && x.elemek.length === 0 && x.xss === undefined && parbeszedek.length === 0,
+      'a fájlokból jelölés lett az oldalon: ' + JSON.stringify({ ...x, parbeszedek }));
+
+    // The thirty on a projector and on a full-HD one.
+    await kep('osztaly');
+    await lap.setViewport(NAGY);
+    await lap.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    await lap.screenshot({ path: path.join(munka, 'kepernyokep-osztaly-nagy.png'), fullPage: true });
+    await lap.setViewport(MERETEK.projektor);
+  } finally {
+    lap.off('dialog', parbeszed);
+  }
 }
 
 // ---------------------------------------------------------- Chromium ----
@@ -609,33 +894,29 @@ try {
 
   // ------------------------------------------------------ the class ----
 
-  // Three comparison CSV files of the console tool and the page: two of the
-  // same size, shape and seed (one --csv, one --csv-hu as the page
-  // downloads it, with its machine), one of another seed; and a file that
-  // is no such CSV at all. The two agree; the other two are named, with why.
+  // The fixtures beside this script: two comparison files of n = 500 (the
+  // console tool's --csv, and the page's Hungarian form with its machine),
+  // one of another seed, and a file that is no such CSV at all. The two are
+  // kept, every figure and the twelve dots theirs; the other two are named,
+  // with why.
   await ful('osztaly');
-  const fajlok = ['gep1.csv', 'gep2.csv', 'masik-mag.csv'].map((f) => path.resolve(ide, 'osztaly', f))
-    .concat([path.resolve(ide, 'package.json')]);
-  const bemenet = await lap.$('input#osztaly-fajlok[type="file"][multiple]');
-  allit(bemenet, 'nincs input#osztaly-fajlok (type file, multiple)');
-  await bemenet.uploadFile(...fajlok);
-  await lap.waitForFunction(() => document.querySelectorAll('#osztaly-tablazat tbody tr').length === 6, { timeout: varas });
-  const osztaly = Object.fromEntries((await adatok('#osztaly-tablazat tbody tr')).map((s) => [s.rendezes, s]));
-  const fixtura = (f) => Object.fromEntries(fs.readFileSync(path.resolve(ide, 'osztaly', f), 'utf8').replace(/^\ufeff/, '')
-    .trim().split(/\r?\n/).slice(1).map((sor) => sor.split(f === 'gep2.csv' ? ';' : ','))
-    .map((c) => [f === 'gep2.csv' ? RENDEZESEK.find((r) => r.cim === c[1]).nev : c[1], Number(c[7].replace(',', '.'))]));
-  const [g1, g2] = [fixtura('gep1.csv'), fixtura('gep2.csv')];
-  for (const r of RENDEZESEK) {
-    const o = osztaly[r.nev], a = Math.min(g1[r.nev], g2[r.nev]), b = Math.max(g1[r.nev], g2[r.nev]);
-    allit(o && o.gepek === 2 && o.leggyorsabb === a && o.leglassabb === b && Math.abs(o.median - (a + b) / 2) < 1e-9 && o.szamlalas === 1,
-      r.nev + ' az osztály táblázatában: ' + JSON.stringify(o));
-  }
-  const eltero = await szoveg('osztaly-eltero');
-  allit(/masik-mag\.csv: más a mag: 2 \(a többieké 1\)/.test(eltero) && /package\.json: nem az Összevetés CSV-je/.test(eltero) &&
-    !/gep[12]\.csv/.test(eltero), 'a kihagyott fájlok: ' + eltero);
-  allit((await lap.$$('#osztaly-abra text.gep')).length === 12, 'az ábrán nem minden gép minden ideje áll');
-  allit((await szoveg('osztaly-gepek')).includes('Chrome/Chromium 156; Linux'), 'a gépek listája: ' + (await szoveg('osztaly-gepek')));
-  await kep('osztaly');
+  // With them, made here: a 2 MB file, over the cap, and gep1.csv saved as
+  // UTF-16 ("Unicode text"), which the worker names by its encoding.
+  const nagy = path.join(munka, 'nagy.csv'), utf16 = path.join(munka, 'unicode.csv');
+  fs.writeFileSync(nagy, Buffer.alloc(2 * 1024 * 1024, 'a'));
+  fs.writeFileSync(utf16, Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(fs.readFileSync(path.resolve(ide, 'osztaly', 'gep1.csv'), 'utf8'), 'utf16le')]));
+  const mintaOsztaly = await osztalyBetolt(lap, ['gep1.csv', 'gep2.csv', 'masik-mag.csv'].map((f) => path.resolve(ide, 'osztaly', f))
+    .concat([path.resolve(ide, 'package.json'), nagy, utf16]), { n: 500, alak: 'veletlen', mag: 1 });
+  if (mintaOsztaly)
+    allit(mintaOsztaly.megtartott.length === 2 && mintaOsztaly.kihagyott['masik-mag.csv'] === 'beallitas' &&
+      mintaOsztaly.kihagyott['package.json'] === 'hibas' && mintaOsztaly.kihagyott['nagy.csv'] === 'meret' &&
+      mintaOsztaly.kihagyott['unicode.csv'] === 'kodolas' && Object.values(mintaOsztaly.sorok).reduce((o, s) => o + s.gepek, 0) === 12,
+    'a tests/bongeszo/osztaly fájljai nem azok, amiknek készültek: ' + JSON.stringify(mintaOsztaly.kihagyott));
+
+  // A class of thirty, on the page opened afresh.
+  await lap.reload({ waitUntil: 'load' });
+  await lap.waitForFunction(() => document.documentElement.dataset.kesz, { timeout: varas });
+  await osztalyHarminc(lap, { kep, ful });
 
   // Every text each view shows: no English word, and the reader addressed
   // as "te" (the program's own prompt on its screens is the program's).
