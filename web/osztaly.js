@@ -162,14 +162,21 @@ const idezet = (s) => (s.length > IDEZET ? s.slice(0, IDEZET - 1) + '…' : s);
 
 // A field as the console tools read their numbers: `egesz` whole, decimal
 // digits only; else a decimal with `jel` (the form's decimal mark) or
-// none; in also … felso. The number, or the reason it is none.
+// none; in also … felso. The number, or what is wrong with it, in words a
+// teacher can act on.
 function szamMezo(m, egesz, also, felso, jel) {
   const minta = egesz ? /^\d+$/ : jel === ',' ? /^\d+(?:,\d+)?$/ : /^\d+(?:\.\d+)?$/;
   const x = minta.test(m) ? Number(m.replace(',', '.')) : NaN;
   if (Number.isFinite(x) && x >= also && x <= felso) return { ertek: x };
-  const tartomany = csoportos(also) + ' és ' + csoportos(felso) + ' közötti ' + (egesz ? 'egész' : 'tizedes') + ' szám';
-  return { hiba: m === '' ? 'üres, pedig ' + tartomany + ' kell bele' : '(„' + idezet(m) + '”) nem ' + tartomany };
+  const hatar = csoportos(also) + ' és ' + csoportos(felso) + ' között';
+  if (m === '') return { hiba: 'üres, pedig egy ' + hatar + ' levő ' + (egesz ? 'egész ' : '') + 'számnak kell benne állnia' };
+  if (Number.isFinite(x)) return { hiba: '(„' + idezet(m) + '”) nem ' + hatar + ' van' };
+  return { hiba: '(„' + idezet(m) + '”) nem ' + (egesz ? 'egész szám: csak számjegyek lehetnek benne'
+    : 'szám: csak számjegyek és egy tizedes' + (jel === ',' ? 'vessző' : 'pont') + ' lehet benne') };
 }
+
+// The article before a word: "az" before a vowel, "a" before anything else.
+const nevelo = (szo) => (/^[aáeéiíoóöőuúüű]/i.test(szo) ? 'az ' : 'a ');
 
 // One comparison CSV, downloaded from the page or written by the console
 // tool osszevetes (--csv or --csv-hu), or either re-saved by a spreadsheet:
@@ -183,20 +190,21 @@ function osszevetesCsv(szoveg) {
   const hol = {};
   for (const [o, nevek] of Object.entries(CSV_OSZLOPOK)) hol[o] = fej.findIndex((m) => nevek.includes(m));
   const hianyzik = KELL_OSZLOPOK.filter((o) => hol[o] < 0);
-  if (hianyzik.length === KELL_OSZLOPOK.length) return { hiba: 'nem az Összevetés nézet (vagy az osszevetes eszköz) CSV-je' };
+  if (hianyzik.length === KELL_OSZLOPOK.length) return { hiba: 'nem az Összevetés fül letöltött CSV-je' };
   if (hianyzik.length)
-    return { hiba: 'nem az Összevetés CSV-je: hiányzik belőle ' + hianyzik.map((o) => '„' + CSV_OSZLOPOK[o][1] + '”').join(', ') +
-      ' oszlop' };
+    return { hiba: 'nem az Összevetés fül letöltött CSV-je: hiányzik belőle ' +
+      hianyzik.map((o) => nevelo(CSV_OSZLOPOK[o][1]) + CSV_OSZLOPOK[o][1]).join(', ') + ' oszlop' };
   if (sorok.length > 1 + RENDEZESEK.length) return { hiba: 'több sor van benne, mint ahány rendezés (' + RENDEZESEK.length + ')' };
   const tizedesjel = jel === ';' ? ',' : '.';
   const ki = { sorok: [], gep: {} };
   for (let i = 1; i < sorok.length; i++) {
     const sor = sorok[i];
-    const rossz = (miert) => ({ hiba: 'a ' + sorszam[i] + '. sora ' + miert + '; a sor: „' + idezet(sor.join(jel)) + '”' });
+    const rossz = (miert) => ({ hiba: 'a ' + sorszam[i] + '. sorában ' + miert + '; a sor: „' + idezet(sor.join(jel)) + '”' });
     const hosszu = sor.findIndex((m) => m.length > LEGHOSSZABB_MEZO);
-    if (hosszu >= 0) return rossz('egy mezője ' + LEGHOSSZABB_MEZO + ' karakternél hosszabb');
+    if (hosszu >= 0) return rossz('egy mező ' + LEGHOSSZABB_MEZO + ' karakternél hosszabb');
     const m = (o) => (hol[o] < 0 ? '' : (sor[hol[o]] || '').trim());
-    const mezo = (o) => '„' + (fej[hol[o]] || CSV_OSZLOPOK[o][1]) + '” mezője';
+    // Named as the page's table and the Hungarian form name the column.
+    const mezo = (o) => nevelo(CSV_OSZLOPOK[o][1]) + CSV_OSZLOPOK[o][1] + ' mező';
     const nev = (lista, o) => lista.findIndex((x) => x.nev === m(o) || x.cim === m(o));
     const alak = nev(ALAKOK, 'alak'), r = nev(RENDEZESEK, 'rendezes');
     if (alak < 0) return rossz(mezo('alak') + ' („' + idezet(m('alak')) + '”) nem a négy alak egyike');
@@ -216,7 +224,7 @@ function osszevetesCsv(szoveg) {
       if (sz.hiba) return rossz(mezo(o) + ' ' + sz.hiba);
       ertek[o] = sz.ertek;
     }
-    if (!['', '0', '1'].includes(m('korlat'))) return rossz(mezo('korlat') + ' („' + idezet(m('korlat')) + '”) nem 0 vagy 1');
+    if (!['', '0', '1'].includes(m('korlat'))) return rossz(mezo('korlat') + ' („' + idezet(m('korlat')) + '”) nem 0 és nem 1');
     for (const [o, v] of [['alak', alak], ['n', ertek.n], ['mag', ertek.mag]]) {
       if (o in ki && ki[o] !== v)
         return { hiba: 'több mérés van benne (a ' + sorszam[i] + '. sorában más ' +
@@ -319,7 +327,8 @@ function osztalyOsszesites(fajlok, elvart) {
     }
     const elso = gepek.find((g) => ugyanaz(g, f));
     if (elso) {
-      kihagy(f, 'ismetlodik', 'ugyanaz a mérés, mint a már betöltött „' + idezet(elso.nev) + '” (egy gép egyszer számít)');
+      kihagy(f, 'ismetlodik', elso.nev === f.nev ? 'ezt a mérést már betöltötted, ugyanezen a néven'
+        : 'ezt a mérést már betöltötted „' + idezet(elso.nev) + '” néven');
       continue;
     }
     gepek.push(f);
@@ -379,46 +388,56 @@ function parok(gepek, lista) {
 
 // -------------------------------------------------------- its chart ----
 
-// Ticks of a logarithmic axis from lo to hi: the densest of the powers of
-// ten, 1-2-5 or 1…9 in each decade whose marks stay `koz` apart when the
-// axis is `hossz` long; the powers of ten at least, two ticks at least.
+// Ticks of a logarithmic axis from lo to hi, `hossz` long, their marks at
+// least `koz` apart: of 1, 1-2-5 or 1…9 in each decade (for figures far
+// apart), and of even steps of 1, 2 or 5 times a power of ten (for figures
+// close together, as a lab of alike machines gives), the set with the
+// most ticks; {ertek, kitevo}, kitevo the power of ten its label needs.
 function logOsztas(lo, hi, hossz, koz) {
   const lg = Math.log10;
   const hely = (t) => ((lg(t) - lg(lo)) / (lg(hi) - lg(lo))) * hossz;
-  let legjobb = null;
+  const jeloltek = [];
   for (const jegyek of [[1], [1, 2, 5], [1, 2, 3, 4, 5, 6, 7, 8, 9]]) {
     const t = [];
     for (let e = Math.floor(lg(lo)); e <= Math.ceil(lg(hi)); e++)
       for (const j of jegyek) if (j * 10 ** e >= lo && j * 10 ** e <= hi) t.push({ ertek: j * 10 ** e, kitevo: e });
-    const ritka = t.every((x, i) => i === 0 || hely(x.ertek) - hely(t[i - 1].ertek) >= koz);
-    if (legjobb === null || (ritka && t.length > legjobb.length) || legjobb.length < 2) legjobb = t;
-    if (!ritka) break;
+    jeloltek.push(t);
   }
-  return legjobb;
+  for (let e = Math.floor(lg(hi - lo)) - 2; e <= Math.ceil(lg(hi)); e++)
+    for (const j of [1, 2, 5]) {
+      const lepes = j * 10 ** e, t = [];
+      if ((hi - lo) / lepes > 60) continue;
+      for (let k = Math.ceil(lo / lepes); k * lepes <= hi; k++) t.push({ ertek: Number((k * lepes).toPrecision(12)), kitevo: e });
+      jeloltek.push(t);
+    }
+  const ritka = (t) => t.every((x, i) => i === 0 || hely(x.ertek) - hely(t[i - 1].ertek) >= koz);
+  return jeloltek.filter(ritka).reduce((a, t) => (t.length > a.length ? t : a), []);
 }
 
 // A tick's label: thousands apart, decimals only below 1.
 const osztasSzoveg = (t) => (t.kitevo >= 0 ? csoportos(t.ertek) : t.ertek.toFixed(-t.kitevo).replace('.', ','));
 
-// Every machine's figure of every sort as a numbered disc on one row per
+// Every machine's figure of every sort as a numbered disc on one band per
 // sort, discs that would overlap stacked above and below one another, a
 // logarithmic time axis fitted to the figures under them, and the machines'
-// median marked: an SVG tree `szeles` wide, at the size it is shown, so
-// that its text keeps the page's size and stays readable on a projector.
-function osztalySvg(sorok, szeles) {
-  const felul = szeles < 560; // on a phone each sort's name stands over its row, not beside it
-  const bal = felul ? 16 : Math.min(250, szeles * 0.3), jobb = 30, fent = 8, r = 10;
+// median marked under the discs and at the band's edges: an SVG tree `szeles` wide for text of
+// `betu` px (the page's), drawn at the size it is shown, so that its text
+// keeps the page's size and stays readable on a projector.
+function osztalySvg(sorok, szeles, betu = 16) {
+  const felul = szeles < 560; // on a phone each sort's name stands over its band, not beside it
+  const bal = felul ? 16 : Math.min(13 * betu, szeles * 0.3), jobb = 30, fent = 8, r = Math.round(0.62 * betu);
   const idok = sorok.flatMap((s) => s.idok).filter((x) => x > 0);
   const svg = (magas, ...tartalom) =>
     el('svg', { xmlns: 'http://www.w3.org/2000/svg', viewBox: '0 0 ' + szeles + ' ' + magas, role: 'img',
-      'aria-label': 'A gépek idői rendezésenként, logaritmikus időtengelyen' }, ...tartalom);
+      'aria-label': 'A gépek idői rendezésenként; a körben a gép sorszáma, a piros vonal a gépek mediánja' }, ...tartalom);
   if (idok.length === 0) return svg(10);
   const lg = Math.log10;
   // A little room beyond the fastest and slowest, so no disc is cut.
-  const lo = Math.min(...idok) / 1.25, hi = Math.max(...idok) * 1.25;
-  const x = (t) => bal + r + ((lg(t) - lg(lo)) / (lg(hi) - lg(lo))) * (szeles - bal - jobb - 2 * r);
+  const lo = Math.min(...idok) / 1.08, hi = Math.max(...idok) * 1.08;
+  const tengelyhossz = szeles - bal - jobb - 2 * r;
+  const x = (t) => bal + r + ((lg(t) - lg(lo)) / (lg(hi) - lg(lo))) * tengelyhossz;
   const f = (v) => v.toFixed(1);
-  // Discs of one row placed left to right, each on the level nearest the
+  // Discs of one band placed left to right, each on the level nearest the
   // middle (0, 1, −1, 2, …) where it keeps clear of the discs there.
   const helyek = sorok.map((s) => {
     const szintek = new Map();
@@ -436,29 +455,47 @@ function osztalySvg(sorok, szeles) {
     });
     return ki;
   });
-  const nevmagas = felul ? 26 : 0;
-  const sormagas = helyek.map((h) => nevmagas + Math.max(3, 2 * Math.max(0, ...h.map((p) => Math.abs(p.szint))) + 1) * (2 * r + 2) + 8);
+  const lepes = 2 * r + 2; // from one level to the next
+  const nevmagas = felul ? Math.round(1.6 * betu) : 0;
+  const szintek = (h) => Math.max(1, ...h.map((p) => Math.abs(p.szint)));
+  const sormagas = helyek.map((h) => nevmagas + (2 * szintek(h) + 1) * lepes + 12);
   const teteje = sormagas.map((_, i) => fent + sormagas.slice(0, i).reduce((a, b) => a + b, 0));
   const also = fent + sormagas.reduce((a, b) => a + b, 0);
-  const magas = also + 60;
+  const log = hi / lo >= 10;
+  // The axis's caption, in as many lines as the width needs (a letter
+  // taken as 0.55 of the text's size).
+  const felirat = [];
+  for (const szo of ('Idő (µs)' + (log ? ', logaritmikus tengelyen.' : '.') +
+    ' Piros vonal: a gépek mediánja. A körben a gép sorszáma.').split(' ')) {
+    const sor = felirat.length ? felirat[felirat.length - 1] + ' ' + szo : null;
+    if (sor && sor.length * 0.55 * betu <= (felul ? szeles : szeles - bal - jobb) - 8) felirat[felirat.length - 1] = sor;
+    else felirat.push(szo);
+  }
+  const magas = also + Math.round((1.9 + 1.4 * felirat.length) * betu);
   const tengely = el('g', { class: 'tengely' }, el('path', { d: 'M' + bal + ' ' + also + 'H' + (szeles - jobb) }),
-    logOsztas(lo, hi, szeles - bal - jobb - 2 * r, 90).map((t) =>
+    logOsztas(lo, hi, tengelyhossz, 5 * betu).map((t) =>
       el('g', null, el('path', { d: 'M' + f(x(t.ertek)) + ' ' + also + 'v6' }),
-        el('text', { x: f(x(t.ertek)), y: also + 26, 'text-anchor': 'middle' }, osztasSzoveg(t)))),
-    el('text', { x: f((bal + szeles - jobb) / 2), y: also + 52, 'text-anchor': 'middle' },
-      'idő (µs), logaritmikus tengely; függőleges vonás: a gépek mediánja'));
+        el('text', { x: f(x(t.ertek)), y: also + Math.round(1.4 * betu), 'text-anchor': 'middle' }, osztasSzoveg(t)))),
+    felirat.map((sor, k) => el('text', { x: f(felul ? szeles / 2 : (bal + szeles - jobb) / 2), y: also + Math.round((2.9 + 1.4 * k) * betu),
+      'text-anchor': 'middle' }, sor)));
   const sorfak = sorok.map((s, i) => {
     const y = teteje[i] + nevmagas + (sormagas[i] - nevmagas) / 2;
+    const kozep = s.gepmedian ? f(x(s.gepmedian)) : null;
+    const fent2 = teteje[i] + nevmagas + 2, lent2 = teteje[i] + sormagas[i] - 2;
+    const median = 'M' + kozep + ' ' + f(fent2) + 'V' + f(lent2);
+    const vegek = 'M' + kozep + ' ' + f(fent2) + 'v8M' + kozep + ' ' + f(lent2) + 'v-8';
     return el('g', { class: 'osztalysor', 'data-rendezes': s.rendezes },
-      el('text', { class: 'nev', x: felul ? 4 : bal - 12, y: felul ? teteje[i] + 18 : y + 6, 'text-anchor': felul ? 'start' : 'end' },
-        cim(s.rendezes)),
+      el('rect', { class: i % 2 ? 'sav paratlan' : 'sav', x: 0, y: teteje[i], width: szeles, height: sormagas[i] }),
+      el('text', { class: 'nev', x: felul ? 4 : bal - 12, y: f(felul ? teteje[i] + 1.2 * betu : y + 0.35 * betu),
+        'text-anchor': felul ? 'start' : 'end' }, cim(s.rendezes)),
       el('path', { class: 'racs', d: 'M' + bal + ' ' + f(y) + 'H' + (szeles - jobb) }),
-      s.gepmedian ? el('path', { class: 'median', d: 'M' + f(x(s.gepmedian)) + ' ' + f(teteje[i] + nevmagas + 2) + 'V' +
-        f(teteje[i] + sormagas[i] - 4) }) : null,
+      kozep ? el('path', { class: 'median', d: median }) : null,
       helyek[i].map((p) => el('g', { class: 'gep-pont' },
         el('title', null, p.k + 1 + '. gép: ' + idoSzoveg(p.t) + ' µs'),
-        el('circle', { cx: f(p.x), cy: f(y - p.szint * (2 * r + 2)), r }),
-        el('text', { class: 'gep', x: f(p.x), y: f(y - p.szint * (2 * r + 2) + 4.5), 'text-anchor': 'middle' }, p.k + 1))));
+        el('circle', { cx: f(p.x), cy: f(y - p.szint * lepes), r }),
+        el('text', { class: 'gep', x: f(p.x), y: f(y - p.szint * lepes + 0.36 * r), 'text-anchor': 'middle' }, p.k + 1))),
+      // Its ends again over the discs, so a stack never hides where it is.
+      kozep ? el('path', { class: 'median veg', d: vegek }) : null);
   });
   return svg(magas, sorfak, tengely);
 }

@@ -71,9 +71,9 @@ let osztalyUjrarajzol = () => {};
   for (const id of ['osztaly-par-a', 'osztaly-par-b'])
     rajzol($(id), RENDEZESEK.map((r) => el('option', { value: r.nev }, r.cim)));
   $('osztaly-par-b').selectedIndex = 1;
-  $('osztaly-korlatok').textContent = 'A lap egyszerre legfeljebb ' + LEGTOBB_FAJL + ' fájlt olvas be, fájlonként legfeljebb ' +
-    csoportos(LEGNAGYOBB_FAJL / 1024) + ' KB-ot, egy mezőben legfeljebb ' + LEGHOSSZABB_MEZO + ' karaktert; a fájlokat ' +
-    'csak olvassa, nem küldi sehova.';
+  $('osztaly-korlatok').textContent = 'Egyszerre legfeljebb ' + LEGTOBB_FAJL + ' fájlt olvas be, fájlonként legfeljebb ' +
+    csoportos(LEGNAGYOBB_FAJL / 1024) + ' KB-ot, egy mezőben legfeljebb ' + LEGHOSSZABB_MEZO + ' karaktert (egy ' +
+    'Összevetés-fájl néhány KB).';
 
   // The settings typed, or null with the refusal shown.
   function elvart() {
@@ -171,21 +171,24 @@ let osztalyUjrarajzol = () => {};
   // ------------------------------------------------------------ drawing ----
 
   const OSZLOPOK = [['gepek', 'Gépek'], ['leggyorsabb', 'Leggyorsabb (µs)'], ['gepmedian', 'Gépek mediánja (µs)'],
-    ['leglassabb', 'Leglassabb (µs)'], ['szamlalas', 'Számlálás']];
-  const PAROSZLOPOK = [['a-elobb', 'Az első előbb (gép)'], ['b-elobb', 'A második előbb (gép)'],
-    ['dontetlen', 'Holtverseny (gép)'], ['nincs', 'Nincs helye (gép)']];
+    ['leglassabb', 'Leglassabb (µs)'], ['szamlalas', 'Ugyanazok a számok?']];
+  const PAROSZLOPOK = [['a-elobb', 'Előrébb az első'], ['b-elobb', 'Előrébb a második'], ['dontetlen', 'Holtverseny'],
+    ['nincs', 'Nincs helyezés']];
   const cimek = Object.fromEntries(OSZLOPOK.concat(PAROSZLOPOK));
   const fejlec = (oszlopok, elso) => el('tr', null, el('th', null, elso), oszlopok.map(([, c]) => el('th', null, c)));
   rajzol($('osztaly-tablazat').tHead, fejlec(OSZLOPOK, 'Rendezés'));
   rajzol($('osztaly-parok').tHead, fejlec(PAROSZLOPOK, 'Pár'));
 
   const us = (x) => (x === null ? '–' : idoSzoveg(x));
+  // A machine as the list under the chart names it: the file, when it was
+  // measured by the classroom's clock, then what the browser told of it.
+  const ido = (datum) => {
+    const d = /^(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d) UTC$/.exec(datum || '');
+    return d ? new Date(Date.UTC(+d[1], d[2] - 1, +d[3], +d[4], +d[5], +d[6])).toLocaleTimeString('hu-HU') : datum || '';
+  };
   const gepSzoveg = (g) => {
-    const gep = GEP_OSZLOPOK.filter((m) => g.gep[m]).map((m) => g.gep[m]).join('; ');
-    const ism = g.sorok.map((s) => s.ismetles).filter((x) => x !== null);
-    const ismetles = ism.length === 0 ? '' : Math.min(...ism) === Math.max(...ism) ? '; ' + ism[0] + ' ismétlés'
-      : '; ' + Math.min(...ism) + '–' + Math.max(...ism) + ' ismétlés';
-    return g.nev + ': ' + (gep || 'a gépet nem nevezi meg (a konzolos eszköz fájlja)') + ismetles;
+    const gep = ['bongeszo', 'rendszer', 'processzor'].filter((m) => g.gep[m]).map((m) => g.gep[m]).join(', ');
+    return [g.nev, ido(g.gep.datum), gep || 'a konzolos eszköz fájlja'].filter(Boolean).join(' – ');
   };
 
   function osztalyMutat() {
@@ -202,34 +205,34 @@ let osztalyUjrarajzol = () => {};
       cella({ oszlop: 'rendezes', szoveg: cim(s.rendezes) }, { rendezes: 'Rendezés' }),
       [['gepek', s.gepek, String(s.gepek)], ['leggyorsabb', s.leggyorsabb, us(s.leggyorsabb)],
         ['gepmedian', s.gepmedian, us(s.gepmedian)], ['leglassabb', s.leglassabb, us(s.leglassabb)],
-        ['szamlalas', s.egyezik ? 1 : 0, s.egyezik ? 'egyezik' : 'eltér!']]
+        ['szamlalas', s.egyezik ? 1 : 0, s.egyezik ? 'igen' : 'NEM']]
         .map(([oszlop, ertek, szoveg]) => cella({ oszlop, ertek: ertek === null ? '' : ertek, szoveg }, cimek)))));
     tbody('osztaly-parok', parok(o.gepek, o.gepek.length ? kerve : []).map((p) => el('tr', { 'data-a': p.a, 'data-b': p.b },
       cella({ oszlop: 'rendezes', szoveg: cim(p.a) + ' – ' + cim(p.b) }, { rendezes: 'Pár' }),
-      [['a-elobb', p.aElobb], ['b-elobb', p.bElobb], ['dontetlen', p.dontetlen], ['nincs', p.nincs]]
-        .map(([oszlop, ertek]) => cella({ oszlop, ertek, szoveg: String(ertek) }, cimek)))));
+      [['a-elobb', p.aElobb, cim(p.a) + ': '], ['b-elobb', p.bElobb, cim(p.b) + ': '], ['dontetlen', p.dontetlen, ''],
+        ['nincs', p.nincs, '']].map(([oszlop, ertek, ki]) => cella({ oszlop, ertek, szoveg: ki + ertek + ' gépen' }, cimek)))));
     const e = o.elvart;
     const t = tobbseg(fajlok);
+    $('osztaly-db').textContent = adott + ' fájl betöltve: ' + o.gepek.length + ' gép számít' +
+      (o.eltero.length ? ', ' + o.eltero.length + ' fájl kimaradt (lásd lent, a párok alatt).' : '.');
     $('osztaly-alap').textContent = o.gepek.length
-      ? o.gepek.length + ' gép mérése együtt: ' + e.n + ' elem, alak: ' + ALAKOK[e.alak].cim + ', mag: ' + e.mag + '. ' +
-        'A Számlálás oszlop azt mondja meg, hogy minden fájlban ugyanannyi összehasonlítás és mozgatás áll-e ' +
-        '(ugyanazon az adaton ennek egyeznie kell).'
+      ? o.gepek.length + ' gép eredménye (' + e.n + ' elem, ' + ALAKOK[e.alak].cim + ', mag: ' + e.mag + '). ' +
+        'Az „Ugyanazok a számok?” oszlop azt mutatja, hogy minden fájlban ugyanannyi összehasonlítás és mozgatás ' +
+        'áll-e; ugyanazon az adaton ezeknek egyezniük kell.'
       : 'Egyik fájl sem ezekkel a beállításokkal mért (' + e.n + ' elem, ' + ALAKOK[e.alak].cim + ', mag: ' + e.mag + ').' +
         (t ? ' A legtöbb (' + t.db + ') fájl beállítása: ' + t.n + ' elem, ' + ALAKOK[t.alak].cim + ', mag: ' + t.mag +
           '; ezt „A fájlok többsége szerint” gomb állítja be.' : '');
-    $('osztaly-parok-megjegyzes').textContent = 'Minden gép a saját mérésének helyezéseit adja (a CSV Hely oszlopa): ' +
-      'holtverseny, ha a két rendezés ugyanazt a helyet kapta, mert azon a gépen a mérés nem választotta szét őket. ' +
-      'Nincs helye: azon a gépen a kettő közül valamelyiket nem mérték, vagy csak felső korlátot kapott.';
+    $('osztaly-parok-megjegyzes').textContent = o.gepek.length ? 'A táblázat minden gépen a saját Hely oszlopát nézi: ' +
+      'holtverseny, ha ott a két rendezés közös helyet kapott (például 1–2.), mert a mérés nem tudta eldönteni, ' +
+      'melyik a gyorsabb. Nincs helyezés: azon a gépen legalább az egyiket nem mérték, vagy nem kapott helyet (az ' +
+      'ideje előtt < jel állt).' : '';
     const ism = ismetlesek(o.gepek);
-    $('osztaly-ismetles').textContent = !ism ? '' : ism.tobbet === 0
-      ? 'Ismétlések: ' + (ism.legkevesebb === ism.legtobb ? ism.legkevesebb : ism.legkevesebb + '–' + ism.legtobb) +
-        ' rendezésenként, ahogy a fájlokban áll.'
-      : 'Ismétlések: ' + ism.legkevesebb + '–' + ism.legtobb + '. Ahol egy rendezés ismétlései nagyon szórtak (a ' +
-        'középső több mint 10 %-kal lassabb volt a gyors tizednél), a mérőmag még egyszer annyi ismétlést végzett, ' +
-        'hogy a gyors tized megbízható legyen; ezért áll ' + ism.tobbet + ' gép fájljában egyes rendezéseknél a ' +
-        'kértnél (például 9) több, a kétszerese (például 18).';
-    const szeles = Math.max(320, $('osztaly-abra').clientWidth);
-    rajzol($('osztaly-abra'), o.sorok.length ? osztalySvg(o.sorok, szeles) : null);
+    $('osztaly-ismetles').textContent = !ism ? '' : 'Ismétlések a fájlokban: ' +
+      (ism.legkevesebb === ism.legtobb ? ism.legkevesebb : ism.legkevesebb + '–' + ism.legtobb) + ' rendezésenként.' +
+      (ism.tobbet ? ' Ha egy gépen egy rendezés ideje nagyon ingadozott, a program kétszer annyiszor mérte, mint ' +
+        'amennyit a diák kért; ez ' + ism.tobbet + ' gépen történt.' : '');
+    const abra = $('osztaly-abra');
+    rajzol(abra, o.sorok.length ? osztalySvg(o.sorok, Math.max(320, abra.clientWidth), parseFloat(getComputedStyle(abra).fontSize)) : null);
     $('osztaly-gepek-cim').hidden = o.gepek.length === 0;
     rajzol($('osztaly-gepek'), o.gepek.map((g) => el('li', null, gepSzoveg(g))));
     rajzol($('osztaly-eltero'), o.eltero.length ? [el('h2', { class: 'alcim' }, 'Kihagyott fájlok (' + o.eltero.length + ')'),

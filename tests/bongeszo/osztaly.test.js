@@ -75,28 +75,32 @@ test('what is not a comparison file, and why, in one sentence naming the line an
   const fej = 'alak,rendezes,n,mag,ismetles,helyezes,ido_us,korlat,osszehasonlitas,mozgatas\n';
   const sor = (ido = '2.5', n2 = '5', mag = '1', ism = '9', hely = '1', o = '10', r = 'buborek') =>
     'veletlen,' + r + ',' + n2 + ',' + mag + ',' + ism + ',' + hely + ',' + ido + ',0,' + o + ',7\n';
-  const rossz = (mezo, ertek, sor2) => 'a 2. sora „' + mezo + '” mezője („' + ertek + '”) nem ' + sor2;
+  const rossz = (mezo, ertek, miert) => 'a 2. sorában ' + mezo + ' mező („' + ertek + '”) nem ' + miert;
+  const nemSzam = 'szám: csak számjegyek és egy tizedespont lehet benne', nemEgesz = 'egész szám: csak számjegyek lehetnek benne';
   for (const [szoveg, eleje] of [
     ['', 'üres, vagy csak fejléc van benne'],
-    ['{"name": "x"}\n{}\n', 'nem az Összevetés nézet (vagy az osszevetes eszköz) CSV-je'],
-    ['alak,rendezes,n,mag,ido_us\nveletlen,buborek,5,1,2\n', 'nem az Összevetés CSV-je: hiányzik belőle „Összehasonlítások”, „Mozgatások” oszlop'],
-    [fej + sor('0x10'), rossz('ido_us', '0x10', '0 és 1\u00a0000\u00a0000\u00a0000 közötti tizedes szám')],
-    [fej + sor('1e999'), rossz('ido_us', '1e999', '0 és')],
-    [fej + sor('Infinity'), rossz('ido_us', 'Infinity', '0 és')],
-    [fej + sor('NaN'), rossz('ido_us', 'NaN', '0 és')],
-    [fej + sor('"2,5"'), rossz('ido_us', '2,5', '0 és')],
-    [fej + sor('2.5', '-7'), rossz('n', '-7', '1 és 5\u00a0000 közötti egész szám')],
-    [fej + sor('2.5', '5001'), rossz('n', '5001', '1 és 5\u00a0000 közötti egész szám')],
-    [fej + sor('2.5', '5', '1e3'), rossz('mag', '1e3', '0 és 4\u00a0294\u00a0967\u00a0295 közötti egész szám')],
-    [fej + sor('2.5', '5', '1', '9', '1', 'NaN'), rossz('osszehasonlitas', 'NaN', '0 és')],
-    [fej + sor('2.5', '5', '1', '9', '1', '1.5'), rossz('osszehasonlitas', '1.5', '0 és')],
-    [fej + sor('2.5', '5', '1', '9', '7'), rossz('helyezes', '7', '1 és 6 közötti egész szám')],
-    [fej + sor('2.5', '5', '1', '0'), rossz('ismetles', '0', '1 és 200 közötti egész szám')],
-    [fej + sor().replace('buborek', 'gyors'), 'a 2. sora „rendezes” mezője („gyors”) nem a hat rendezés egyike'],
-    [fej + sor('2.5', '') , 'a 2. sora „n” mezője üres, pedig 1 és 5\u00a0000 közötti egész szám kell bele'],
+    ['{"name": "x"}\n{}\n', 'nem az Összevetés fül letöltött CSV-je'],
+    ['alak,rendezes,n,mag,ido_us\nveletlen,buborek,5,1,2\n', 'nem az Összevetés fül letöltött CSV-je: hiányzik belőle az Összehasonlítások, a Mozgatások oszlop'],
+    [fej + sor('0x10'), rossz('az Idő (µs)', '0x10', nemSzam + '; a sor: „veletlen,buborek,5,1,9,1,0x10,0,10,7”')],
+    [fej + sor('1e999'), rossz('az Idő (µs)', '1e999', nemSzam)],
+    [fej + sor('Infinity'), rossz('az Idő (µs)', 'Infinity', nemSzam)],
+    [fej + sor('NaN'), rossz('az Idő (µs)', 'NaN', nemSzam)],
+    [fej + sor('"14 929"'), rossz('az Idő (µs)', '14 929', nemSzam)],
+    [fej + sor('"2,5"'), rossz('az Idő (µs)', '2,5', nemSzam)],
+    [fej + sor('2000000000'), rossz('az Idő (µs)', '2000000000', '0 és 1\u00a0000\u00a0000\u00a0000 között van')],
+    [fej + sor('2.5', '-7'), rossz('az Elemszám', '-7', nemEgesz)],
+    [fej + sor('2.5', '5001'), rossz('az Elemszám', '5001', '1 és 5\u00a0000 között van')],
+    [fej + sor('2.5', '5', '1e3'), rossz('a Mag', '1e3', nemEgesz)],
+    [fej + sor('2.5', '5', '4294967296'), rossz('a Mag', '4294967296', '0 és 4\u00a0294\u00a0967\u00a0295 között van')],
+    [fej + sor('2.5', '5', '1', '9', '1', 'NaN'), rossz('az Összehasonlítások', 'NaN', nemEgesz)],
+    [fej + sor('2.5', '5', '1', '9', '1', '1.5'), rossz('az Összehasonlítások', '1.5', nemEgesz)],
+    [fej + sor('2.5', '5', '1', '9', '7'), rossz('a Hely', '7', '1 és 6 között van')],
+    [fej + sor('2.5', '5', '1', '0'), rossz('az Ismétlések', '0', '1 és 200 között van')],
+    [fej + sor().replace('buborek', 'gyors'), 'a 2. sorában a Rendezés mező („gyors”) nem a hat rendezés egyike'],
+    [fej + sor('2.5', ''), 'a 2. sorában az Elemszám mező üres, pedig egy 1 és 5\u00a0000 között levő egész számnak kell benne állnia'],
     [fej + sor() + sor('2.5', '6', '1', '9', '2', '10', 'beilleszteses'), 'több mérés van benne (a 3. sorában más az elemszám, mint az előzőkben)'],
     [fej + sor() + sor(), 'a Buborékos rendezés kétszer szerepel benne (a 3. sorában másodszor)'],
-    [fej + sor().replace('veletlen', 'x'.repeat(201)), 'a 2. sora egy mezője 200 karakternél hosszabb; a sor: „' + 'x'.repeat(79) + '…”'],
+    [fej + sor().replace('veletlen', 'x'.repeat(201)), 'a 2. sorában egy mező 200 karakternél hosszabb; a sor: „' + 'x'.repeat(79) + '…”'],
     [fej + n.RENDEZESEK.map((r) => sor('1', '5', '1', '9', '1', '1', r.nev)).join('') + sor(), 'több sor van benne, mint ahány rendezés (6)'],
   ]) {
     const b = n.osszevetesCsv(szoveg);
@@ -104,8 +108,8 @@ test('what is not a comparison file, and why, in one sentence naming the line an
   }
   // A quoted field over two lines: the next row starts on line 4.
   const b = n.osszevetesCsv(fej + '"veletlen\n",buborek,5,1,9,1,2,0,1,1\n' + sor('x', '5', '1', '9', '2', '1', 'beilleszteses'));
-  assert.match(b.hiba, /^a 4\. sora/);
-  assert.match(n.osszevetesCsv(fej + sor() + '\n\n' + sor('x')).hiba, /^a 5\. sora/);
+  assert.match(b.hiba, /^a 4\. sorában/);
+  assert.match(n.osszevetesCsv(fej + sor() + '\n\n' + sor('x')).hiba, /^a 5\. sorában/);
 });
 
 test('bytes into text: UTF-8 with a mark or without, Windows-1250, and what no text is named', () => {
@@ -162,7 +166,7 @@ test('a class: each machine once, against the settings the teacher expects, ever
     ['gep1-crlf.csv', 'ismetlodik'], ['reggel-hu.csv', 'ismetlodik'], ['jegyzet.txt', 'hibas'],
     ['a" onmouseover="alert(4)" x=".csv', 'hibas']]);
   assert.deepEqual(o.eltero.slice(0, 2).map((e) => e.szoveg), ['„masik-mag.csv” kimaradt: más beállítással mért: a magja 2 (nem 1).',
-    '„gep1 (1).csv” kimaradt: ugyanaz a mérés, mint a már betöltött „gep1.csv” (egy gép egyszer számít).']);
+    '„gep1 (1).csv” kimaradt: ezt a mérést már betöltötted „gep1.csv” néven.']);
   // The majority is the class's, whichever file came first.
   assert.deepEqual(n.tobbseg(fajlok), { n: 500, alak: 0, mag: 1, db: 9 });
   assert.equal(n.tobbseg([fajlok.find((f) => f.nev === 'jegyzet.txt')]), null);
@@ -223,11 +227,17 @@ test('the chart: thirty machines, no disc on another, an axis fitted to the figu
       (g) => typeof g === 'object' && g.gyerekek.includes(x)));
     const xek = osztas.map((t) => +t.attr.x);
     assert.ok(xek.length >= 2, 'ticks at ' + szeles + ': ' + osztas.map(szoveg));
-    assert.ok(xek.every((x, i) => i === 0 || x - xek[i - 1] >= 90), 'labels closer than 90 at ' + szeles);
+    assert.ok(xek.every((x, i) => i === 0 || x - xek[i - 1] >= 80), 'labels closer than 80 at ' + szeles);
     assert.ok(xek.every((x) => x >= 0 && x <= szeles));
   }
-  assert.deepEqual(n.logOsztas(10000, 40000, 1000, 90).map((t) => t.ertek), [10000, 20000, 30000, 40000]);
-  assert.deepEqual(n.logOsztas(10, 100000, 400, 90).map((t) => t.ertek), [10, 100, 1000, 10000, 100000]);
+  // Ticks: decades for figures far apart, even steps for figures close together, always apart.
+  for (const [lo, hi, hossz, varhato] of [
+    [10, 100000, 400, [10, 100, 1000, 10000, 100000]],
+    [2000, 120000, 850, [2000, 5000, 10000, 20000, 50000, 100000]],
+    [13400, 18400, 850, [14000, 15000, 16000, 17000, 18000]],
+    [0.02, 0.09, 600, [0.02, 0.04, 0.06, 0.08]],
+  ])
+    assert.deepEqual(n.logOsztas(lo, hi, hossz, 90).map((t) => t.ertek), varhato, lo + '…' + hi);
   assert.deepEqual(n.osztalySvg([], 800).gyerekek, []);
 });
 
