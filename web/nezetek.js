@@ -112,6 +112,12 @@ function idoSzoveg(us) {
   return tizedes(us, jegyek(us, 3));
 }
 
+// The article before a word: "az" before a vowel, "a" before anything else.
+const nevelo = (szo) => (/^[aáeéiíoóöőuúüű]/i.test(szo) ? 'az ' : 'a ');
+
+// Words in a Hungarian list: "a, b és c".
+const felsorolas = (szavak) => (szavak.length < 2 ? szavak.join('') : szavak.slice(0, -1).join(', ') + ' és ' + szavak[szavak.length - 1]);
+
 // ----------------------------------------------- the comparison table ----
 
 // A place in the core's ranking as the console table writes it: "2.", a tie
@@ -148,10 +154,13 @@ function lassusagSzoveg(valasztott) {
 function ismetlesSzoveg(kert, sorok) {
   const tobb = sorok.filter((s) => s.mintak > kert);
   if (tobb.length === 0) return '';
-  return 'Kértél ' + kert + ' ismétlést; ennél több lett: ' + tobb.map((s) => cim(s.rendezes) + ' ' + s.mintak).join(', ') +
-    '. Ahol egy rendezés ismétlései nagyon szórtak (a középső több mint 10 %-kal lassabb volt ' +
-    'a gyors tizednél), a mérőmag még egyszer annyit mért, hogy a gyors tized megbízható legyen. A letöltött ' +
-    'CSV Ismétlések oszlopa is ezt a valódi számot mutatja.';
+  const nev = (s) => nevelo(cim(s.rendezes)) + cim(s.rendezes);
+  const egyforma = new Set(tobb.map((s) => s.mintak)).size === 1;
+  const mondat = felsorolas(tobb.map(nev)) + ' ideje nagyon ingadozott, ezért a program ' + (egyforma
+    ? (tobb.length > 1 ? 'ezeket ' : 'ezt ') + tobb[0].mintak + ' ismétléssel mérte'
+    : 'így mérte: ' + felsorolas(tobb.map((s) => cim(s.rendezes) + ' ' + s.mintak)) + ' ismétléssel');
+  return kert + ' ismétlést kértél. ' + mondat[0].toUpperCase() + mondat.slice(1) + ', hogy a gyors ismétlések ideje ' +
+    'megbízható legyen. A letöltött CSV Ismétlések oszlopában is ' + (egyforma ? 'ez a szám áll.' : 'ezek a számok állnak.');
 }
 
 // One row of the comparison's table from a row of the core's ranking: its
@@ -540,7 +549,7 @@ function felso(t) {
 
 if (typeof module !== 'undefined')
   module.exports = {
-    el, cella, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, kepernyoIdo, csoportos, tizedes, jegyek, idoSzoveg,
+    el, cella, nevelo, felsorolas, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, kepernyoIdo, csoportos, tizedes, jegyek, idoSzoveg,
     helySzoveg, lassusagSzoveg, ismetlesSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopok, tudottHelyek, rutinSorai,
     lepesFajta, kodsorok, lepesekBeolvasasa, lejatszas, lepesLeiras, menetsor, programIdok, novekedesSvg,
     osztalySzoveg, felso, SEBESSEGEK, sebessegSzoveg,

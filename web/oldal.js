@@ -211,8 +211,7 @@
 
   // Each column's name, for the data-cim of its cells (cella), which a phone shows on its cards.
   const OSZLOPCIMEK = { hely: 'Hely', rendezes: 'Rendezés', ido_us: 'Idő (µs)', median_us: 'Medián (µs)',
-    osszehasonlitas: 'Összehasonlítás', mozgatas: 'Mozgatás', arany: 'Arány', gepek: 'Gépek',
-    leggyorsabb: 'Leggyorsabb (µs)', median: 'Medián (µs)', leglassabb: 'Leglassabb (µs)', szamlalas: 'Számlálás' };
+    osszehasonlitas: 'Összehasonlítás', mozgatas: 'Mozgatás', arany: 'Arány' };
 
   hozzafuz($('o-rendezesek'), RENDEZESEK.map((r, i) =>
     el('label', null, el('input', { type: 'checkbox', name: 'o-rendezes', value: i, checked: true }), ' ' + r.cim)));
@@ -257,11 +256,12 @@
         letoltes('o-csv', csvGeppel(v.csv, gep, datum), 'text/csv');
         letoltes('o-csv-hu', csvGeppel(v.csv_hu, gep, datum), 'text/csv');
         const korlat = v.sorok.some((s) => s.korlat);
+        const tobbIsmetles = ismetlesSzoveg(k.ismetles, v.sorok);
         $('o-megjegyzes').textContent =
           'A letöltött CSV minden sorában ott a gép is, amennyit a böngésző elárul róla (processzor: ' + gep.processzor +
           '; böngésző: ' + gep.bongeszo + '; rendszer: ' + gep.rendszer + '), és a dátum, hogy az Osztály nézet ' +
           'összegyűjthesse. ' + k.n + ' elem, alak: ' + ALAKOK[k.alak].cim + ', mag: ' + k.mag + ', ' + k.ismetles + ' ismétlés. ' +
-          (ismetlesSzoveg(k.ismetles, v.sorok) ? ismetlesSzoveg(k.ismetles, v.sorok) + ' ' : '') +
+          (tobbIsmetles ? tobbIsmetles + ' ' : '') +
           'Idő: egy rendezés ideje µs-ban, a rendezés saját stopperjével mérve, ahogy a konzolos osszevetes méri: ' +
           'egy ismétlés annyiszor hívja a rendezést, hogy legalább ' + tizedes(v.mintaido_ms, 0) +
           ' ms rendezés legyen benne (a konzolon 6 ms, itt az óra durvább lépései miatt több); a hívások ' +

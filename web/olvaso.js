@@ -7,13 +7,22 @@
 
 'use strict';
 
-// A file's bytes, unless it is over the cap: those are never read.
+// A file read and made sense of, unless it is over the cap: those are
+// never read. A file that cannot be read is told apart from a fault of the
+// reading code, which no file should be blamed for.
 async function beolvas(fajl) {
   if (fajl.size > LEGNAGYOBB_FAJL) return { nev: fajl.name, ok: 'meret', hiba: meretHiba(fajl.size) };
+  let bajtok;
   try {
-    return fajlBeolvasasa(fajl.name, new Uint8Array(await fajl.arrayBuffer()));
+    bajtok = new Uint8Array(await fajl.arrayBuffer());
   } catch (e) {
     return { nev: fajl.name, ok: 'hibas', hiba: 'nem sikerült beolvasni (a fájl közben eltűnt vagy megváltozott?)' };
+  }
+  try {
+    return fajlBeolvasasa(fajl.name, bajtok);
+  } catch (e) {
+    console.error(e);
+    return { nev: fajl.name, ok: 'hibas', hiba: 'a lap nem tudta feldolgozni; ez a lap hibája, nem a fájlé' };
   }
 }
 

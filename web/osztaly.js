@@ -76,12 +76,12 @@ const GEP_OSZLOPOK = ['processzor', 'bongeszo', 'rendszer', 'datum'];
 const KELL_OSZLOPOK = ['alak', 'rendezes', 'n', 'mag', 'ido_us', 'osszehasonlitas', 'mozgatas'];
 
 // CSV text into rows of fields: either form (commas; semicolons, as the
-// Hungarian form and a Hungarian spreadsheet write it), a byte order mark
-// or none, quoted fields with doubled quotes, either line end. `sorszam`
+// Hungarian form and a Hungarian spreadsheet write it, told by the first
+// line that is not blank), a byte order mark or none, quoted fields with doubled quotes, either line end. `sorszam`
 // holds the line each row starts on, counted from 1 as an editor counts.
 function csvMezok(szoveg) {
   const s = szoveg.replace(/^\ufeff/, '');
-  const elso = s.split(/\r?\n/, 1)[0];
+  const elso = s.split(/\r\n|\r|\n/).find((sor) => sor.trim() !== '') || '';
   const jel = elso.includes(';') ? ';' : ',';
   const sorok = [], sorszam = [];
   let sor = [], mezo = '', idezet = false, vonal = 1, kezdet = 1;
@@ -112,9 +112,10 @@ function csvMezok(szoveg) {
 const csvIdezve = (m, jel) => (m.includes(jel) || /["\r\n]/.test(m) ? '"' + m.replace(/"/g, '""') + '"' : m);
 
 // Rows of fields as CSV text in a form: `hu` the Hungarian one (semicolons,
-// a byte order mark for spreadsheets, CRLF), else commas and LF.
-function csvSzoveg(sorok, hu) {
-  const jel = hu ? ';' : ',', vege = hu ? '\r\n' : '\n';
+// a byte order mark for spreadsheets, CRLF), else commas and LF; `vege`
+// another line end.
+function csvSzoveg(sorok, hu, vege = hu ? '\r\n' : '\n') {
+  const jel = hu ? ';' : ',';
   return (hu ? '\ufeff' : '') + sorok.map((sor) => sor.map((m) => csvIdezve(String(m), jel)).join(jel)).join(vege) + vege;
 }
 
@@ -129,8 +130,7 @@ function csvGeppel(csv, gep, datum) {
   const vege = csv.includes('\r\n') ? '\r\n' : '\n';
   const uj = GEP_OSZLOPOK.filter((o) => !sorok[0].includes(CSV_OSZLOPOK[o][hu ? 1 : 0]));
   const ertek = { ...gep, datum };
-  const ki = sorok.map((sor, i) => sor.concat(uj.map((o) => (i === 0 ? CSV_OSZLOPOK[o][hu ? 1 : 0] : ertek[o]))));
-  return (hu ? '\ufeff' : '') + ki.map((sor) => sor.map((m) => csvIdezve(m, jel)).join(jel)).join(vege) + vege;
+  return csvSzoveg(sorok.map((sor, i) => sor.concat(uj.map((o) => (i === 0 ? CSV_OSZLOPOK[o][hu ? 1 : 0] : ertek[o])))), hu, vege);
 }
 
 // ---------------------------------------------------- bytes into text ----
@@ -161,11 +161,12 @@ function szovegge(bajtok) {
 const idezet = (s) => (s.length > IDEZET ? s.slice(0, IDEZET - 1) + '…' : s);
 
 // A field as the console tools read their numbers: `egesz` whole, decimal
-// digits only; else a decimal with `jel` (the form's decimal mark) or
-// none; in also … felso. The number, or what is wrong with it, in words a
+// digits only; else a decimal with `jel` (the form's decimal mark: a
+// point, or in a semicolon file a comma or a point, as a spreadsheet may
+// leave it) or none; in also … felso. The number, or what is wrong with it, in words a
 // teacher can act on.
 function szamMezo(m, egesz, also, felso, jel) {
-  const minta = egesz ? /^\d+$/ : jel === ',' ? /^\d+(?:,\d+)?$/ : /^\d+(?:\.\d+)?$/;
+  const minta = egesz ? /^\d+$/ : jel === ',' ? /^\d+(?:[.,]\d+)?$/ : /^\d+(?:\.\d+)?$/;
   const x = minta.test(m) ? Number(m.replace(',', '.')) : NaN;
   if (Number.isFinite(x) && x >= also && x <= felso) return { ertek: x };
   const hatar = csoportos(also) + ' és ' + csoportos(felso) + ' között';
@@ -175,25 +176,23 @@ function szamMezo(m, egesz, also, felso, jel) {
     : 'szám: csak számjegyek és egy tizedes' + (jel === ',' ? 'vessző' : 'pont') + ' lehet benne') };
 }
 
-// The article before a word: "az" before a vowel, "a" before anything else.
-const nevelo = (szo) => (/^[aáeéiíoóöőuúüű]/i.test(szo) ? 'az ' : 'a ');
-
 // One comparison CSV, downloaded from the page or written by the console
 // tool osszevetes (--csv or --csv-hu), or either re-saved by a spreadsheet:
 // {alak, n, mag, gep, sorok: [{rendezes, hely, ido_us, median_us, korlat,
 // ismetles, osszehasonlitas, mozgatas}]}, or {hiba} saying in Hungarian
-// why it is not one, naming the line and quoting it where a line is at fault.
+// why it is not one, naming the line and quoting it where a line is at fault
+// (`fejlec` set where the header itself is not a comparison's).
 function osszevetesCsv(szoveg) {
   const { jel, sorok, sorszam } = csvMezok(szoveg);
-  if (sorok.length < 2) return { hiba: 'üres, vagy csak fejléc van benne' };
+  if (sorok.length < 2) return { hiba: 'üres, vagy csak fejléc van benne', fejlec: true };
   const fej = sorok[0].map((m) => m.trim());
   const hol = {};
   for (const [o, nevek] of Object.entries(CSV_OSZLOPOK)) hol[o] = fej.findIndex((m) => nevek.includes(m));
   const hianyzik = KELL_OSZLOPOK.filter((o) => hol[o] < 0);
-  if (hianyzik.length === KELL_OSZLOPOK.length) return { hiba: 'nem az Összevetés fül letöltött CSV-je' };
+  if (hianyzik.length === KELL_OSZLOPOK.length) return { hiba: 'nem az Összevetés fül letöltött CSV-je', fejlec: true };
   if (hianyzik.length)
     return { hiba: 'nem az Összevetés fül letöltött CSV-je: hiányzik belőle ' +
-      hianyzik.map((o) => nevelo(CSV_OSZLOPOK[o][1]) + CSV_OSZLOPOK[o][1]).join(', ') + ' oszlop' };
+      hianyzik.map((o) => nevelo(CSV_OSZLOPOK[o][1]) + CSV_OSZLOPOK[o][1]).join(', ') + ' oszlop', fejlec: true };
   if (sorok.length > 1 + RENDEZESEK.length) return { hiba: 'több sor van benne, mint ahány rendezés (' + RENDEZESEK.length + ')' };
   const tizedesjel = jel === ';' ? ',' : '.';
   const ki = { sorok: [], gep: {} };
@@ -250,8 +249,9 @@ function fajlBeolvasasa(nev, bajtok) {
   if (bajtok.length > LEGNAGYOBB_FAJL) return { nev, ok: 'meret', hiba: meretHiba(bajtok.length) };
   const sz = szovegge(bajtok);
   if (sz.hiba) return { nev, ok: sz.ok, hiba: sz.hiba };
-  const b = osszevetesCsv(sz.szoveg);
-  if (b.hiba && sz.kodolas !== 'UTF-8')
+  const { fejlec, ...b } = osszevetesCsv(sz.szoveg);
+  // Only a header unread as Windows-1250 says the encoding is another.
+  if (b.hiba && fejlec && sz.kodolas !== 'UTF-8')
     return { nev, ok: 'kodolas', hiba: 'nem UTF-8 kódolású, és Windows-1250 kódolásúként olvasva sem az Összevetés CSV-je (' +
       b.hiba + ')' };
   if (b.hiba) return { nev, ok: 'hibas', hiba: b.hiba };
@@ -274,11 +274,25 @@ function median(x) {
 // The settings a file measured with: size, shape, seed.
 const beallitasKulcs = (b) => b.n + '|' + b.alak + '|' + b.mag;
 
-// The settings most comparison files among `fajlok` share, a tie going to
-// the one read first: {n, alak, mag, db}, or null where none is one.
+// What makes two files one measurement, equal in both: every figure the
+// same (the two forms of one download, a copy, a re-save by a spreadsheet)
+// and the same machine and moment, or neither naming one (the console
+// tool's two forms). Figures alone could join two machines whose sorts all
+// gave the same bound, and the moment alone two of a lab's identical
+// machines that downloaded in the same second.
+const meresKulcs = (b) => JSON.stringify([b.sorok.map((s) => [s.rendezes, s.ido_us, s.median_us, s.ismetles, s.hely]).sort(),
+  GEP_OSZLOPOK.map((o) => b.gep[o] || '')]);
+
+// The settings most measurements among `fajlok` share, a copy counted
+// once, a tie going to the one read first: {n, alak, mag, db}, or null
+// where no file is a comparison.
 function tobbseg(fajlok) {
-  const hany = new Map();
-  for (const b of fajlok) if (!b.hiba) hany.set(beallitasKulcs(b), (hany.get(beallitasKulcs(b)) || 0) + 1);
+  const hany = new Map(), latott = new Set();
+  for (const b of fajlok) {
+    if (b.hiba || latott.has(meresKulcs(b))) continue;
+    latott.add(meresKulcs(b));
+    hany.set(beallitasKulcs(b), (hany.get(beallitasKulcs(b)) || 0) + 1);
+  }
   let legjobb = null;
   for (const b of fajlok) {
     if (b.hiba) continue;
@@ -287,17 +301,6 @@ function tobbseg(fajlok) {
   }
   return legjobb;
 }
-
-// Whether two files hold one measurement: every figure the same (the two
-// forms of one download, a copy, a re-save by a spreadsheet) and the same
-// machine and moment, or neither naming one (the console tool's two forms).
-// Figures alone could join two machines whose sorts all gave the same
-// bound, and the moment alone two of a lab's identical machines that
-// downloaded in the same second.
-const meresLenyomat = (b) => JSON.stringify(b.sorok.map((s) => [s.rendezes, s.ido_us, s.median_us, s.ismetles, s.hely])
-  .sort());
-const gepPillanat = (g) => GEP_OSZLOPOK.map((o) => g[o] || '').join('|');
-const ugyanaz = (a, b) => meresLenyomat(a) === meresLenyomat(b) && gepPillanat(a.gep) === gepPillanat(b.gep);
 
 // The class's files together, `fajlok` as fajlBeolvasasa read them, in the
 // order loaded, against the settings the teacher expects (`elvart`: {n,
@@ -325,7 +328,7 @@ function osztalyOsszesites(fajlok, elvart) {
       kihagy(f, 'beallitas', 'más beállítással mért: ' + okok.join(', '));
       continue;
     }
-    const elso = gepek.find((g) => ugyanaz(g, f));
+    const elso = gepek.find((g) => meresKulcs(g) === meresKulcs(f));
     if (elso) {
       kihagy(f, 'ismetlodik', elso.nev === f.nev ? 'ezt a mérést már betöltötted, ugyanezen a néven'
         : 'ezt a mérést már betöltötted „' + idezet(elso.nev) + '” néven');
@@ -348,18 +351,14 @@ function osztalyOsszesites(fajlok, elvart) {
   return { elvart, gepek, eltero, sorok };
 }
 
-// How many repetitions each machine's file reports, against the count
-// asked for: the core takes as many again of a sort whose repetitions
-// scatter (its median more than 10 % above its figure), so one asked for
-// 9 may report 18. {legkevesebb, legtobb, tobbet}: the fewest and most any
-// sort reports; `tobbet`, how many machines took more for some sort than
-// for their fewest.
+// The fewest and most repetitions any sort of the machines' files reports,
+// {legkevesebb, legtobb}, or null where none says. They differ where
+// students asked for different counts, and where the core took as many
+// again of a sort whose repetitions scattered (its median more than 10 %
+// above its figure): one asked for 9 may report 18.
 function ismetlesek(gepek) {
-  const szamok = gepek.map((g) => g.sorok.map((s) => s.ismetles).filter((x) => x !== null));
-  const mind = szamok.flat();
-  if (mind.length === 0) return null;
-  return { legkevesebb: Math.min(...mind), legtobb: Math.max(...mind),
-    tobbet: szamok.filter((sz) => sz.length && Math.max(...sz) > Math.min(...sz)).length };
+  const mind = gepek.flatMap((g) => g.sorok.map((s) => s.ismetles)).filter((x) => x !== null);
+  return mind.length ? { legkevesebb: Math.min(...mind), legtobb: Math.max(...mind) } : null;
 }
 
 // -------------------------------------------------------- its pairs ----
@@ -392,7 +391,8 @@ function parok(gepek, lista) {
 // least `koz` apart: of 1, 1-2-5 or 1…9 in each decade (for figures far
 // apart), and of even steps of 1, 2 or 5 times a power of ten (for figures
 // close together, as a lab of alike machines gives), the set with the
-// most ticks; {ertek, kitevo}, kitevo the power of ten its label needs.
+// most ticks, two at least where the axis has room for two; {ertek,
+// kitevo}, kitevo the power of ten its label needs.
 function logOsztas(lo, hi, hossz, koz) {
   const lg = Math.log10;
   const hely = (t) => ((lg(t) - lg(lo)) / (lg(hi) - lg(lo))) * hossz;
@@ -411,7 +411,17 @@ function logOsztas(lo, hi, hossz, koz) {
       jeloltek.push(t);
     }
   const ritka = (t) => t.every((x, i) => i === 0 || hely(x.ertek) - hely(t[i - 1].ertek) >= koz);
-  return jeloltek.filter(ritka).reduce((a, t) => (t.length > a.length ? t : a), []);
+  const legtobb = (lista) => lista.reduce((a, t) => (t.length > a.length ? t : a), []);
+  const szabalyos = legtobb(jeloltek.filter(ritka));
+  if (szabalyos.length >= 2) return szabalyos;
+  // Too narrow for two even ticks: each set thinned, a tick kept where it
+  // stands far enough from the last one kept.
+  const ritkitva = (t) => {
+    const ki = [];
+    for (const x of t) if (!ki.length || hely(x.ertek) - hely(ki[ki.length - 1].ertek) >= koz) ki.push(x);
+    return ki;
+  };
+  return legtobb(jeloltek.map(ritkitva));
 }
 
 // A tick's label: thousands apart, decimals only below 1.
@@ -424,8 +434,11 @@ const osztasSzoveg = (t) => (t.kitevo >= 0 ? csoportos(t.ertek) : t.ertek.toFixe
 // `betu` px (the page's), drawn at the size it is shown, so that its text
 // keeps the page's size and stays readable on a projector.
 function osztalySvg(sorok, szeles, betu = 16) {
-  const felul = szeles < 560; // on a phone each sort's name stands over its band, not beside it
-  const bal = felul ? 16 : Math.min(13 * betu, szeles * 0.3), jobb = 30, fent = 8, r = Math.round(0.62 * betu);
+  // The longest name, "Javított beillesztéses", takes about 12.1 letters'
+  // size; where it would take more than a third of the width (a phone, a
+  // narrow window), each name stands over its band instead of beside it.
+  const felul = 13 * betu > szeles / 3;
+  const bal = felul ? 16 : 13 * betu, jobb = 30, fent = 8, r = Math.round(0.62 * betu);
   const idok = sorok.flatMap((s) => s.idok).filter((x) => x > 0);
   const svg = (magas, ...tartalom) =>
     el('svg', { xmlns: 'http://www.w3.org/2000/svg', viewBox: '0 0 ' + szeles + ' ' + magas, role: 'img',

@@ -110,16 +110,25 @@ let osztalyUjrarajzol = () => {};
 
   // Files into the class, after those given before: each is answered by the
   // worker in its own time, and its place in the order is the order given,
-  // so the first of two copies is always the one kept.
-  function betolt(lista) {
+  // so the first of two copies is always the one kept. Those past the cap
+  // of one load are not read, and are named among the files left out.
+  // `mas`: how many files of a folder were passed over as no CSV.
+  function betolt(lista, mas = 0) {
+    uzenet(mas ? 'A mappa ' + mas + ' nem CSV-fájlját a lap nem olvasta be.' : lista.length ? '' : 'Nem volt benne CSV-fájl.');
+    if (lista.length === 0) return;
     const uj = lista.slice(0, LEGTOBB_FAJL);
-    hiba(lista.length > LEGTOBB_FAJL ? 'Egyszerre legfeljebb ' + LEGTOBB_FAJL + ' fájlt olvas be a lap; a további ' +
-      (lista.length - LEGTOBB_FAJL) + ' kimaradt. Töltsd be őket külön.' : null);
-    if (uj.length === 0) return;
     if (!olvaso) olvasoIndit();
     olvaso.postMessage({ fajlok: uj, elso: adott });
-    adott += uj.length;
+    lista.slice(LEGTOBB_FAJL).forEach((f, i) => (fajlok[adott + LEGTOBB_FAJL + i] = { nev: f.name, ok: 'hibas',
+      hiba: 'egyszerre legfeljebb ' + LEGTOBB_FAJL + ' fájlt olvas be a lap, ezt már nem; töltsd be külön' }));
+    adott += lista.length;
     allapot();
+  }
+
+  // A sentence about the last load itself, or none.
+  function uzenet(szoveg) {
+    $('osztaly-uzenet').hidden = !szoveg;
+    $('osztaly-uzenet').textContent = szoveg;
   }
 
   const csvNev = (f) => /\.csv$/i.test(f.name);
@@ -128,7 +137,8 @@ let osztalyUjrarajzol = () => {};
     e.target.value = '';
   });
   $('osztaly-mappa').addEventListener('change', (e) => {
-    betolt([...e.target.files].filter(csvNev));
+    const mind = [...e.target.files].sort((a, b) => (a.webkitRelativePath < b.webkitRelativePath ? -1 : 1));
+    betolt(mind.filter(csvNev), mind.filter((f) => !csvNev(f)).length);
     e.target.value = '';
   });
   $('osztaly-torles').addEventListener('click', () => {
@@ -139,14 +149,17 @@ let osztalyUjrarajzol = () => {};
     kerve = LECKE_PAROK.slice();
     delete nezet.dataset.allapot;
     $('osztaly-db').textContent = '';
+    uzenet('');
     allapot();
   });
 
-  // A dropped folder's CSV files, those of its folders too; a dropped file
-  // is taken whatever its name.
+  // A dropped folder's files, those of its folders too, as {ut, fajl}:
+  // each with its path, for the order a folder lists them in, and whether
+  // it is to be read (a dropped file whatever its name, a folder's CSVs).
   function bejar(bejegyzes, ki, gyoker) {
     if (bejegyzes.isFile)
-      return new Promise((kesz) => bejegyzes.file((f) => kesz(gyoker || csvNev(f) ? ki.push(f) : 0), () => kesz()));
+      return new Promise((kesz) => bejegyzes.file((f) => kesz(ki.push({ ut: bejegyzes.fullPath, f, olvas: gyoker || csvNev(f) })),
+        () => kesz()));
     const olvas = bejegyzes.createReader();
     const kor = () => new Promise((kesz) => olvas.readEntries(kesz, () => kesz([])))
       .then((resz) => (resz.length ? Promise.all(resz.map((b) => bejar(b, ki, false))).then(kor) : null));
@@ -165,8 +178,16 @@ let osztalyUjrarajzol = () => {};
     const bejegyzesek = [...e.dataTransfer.items].map((i) => i.webkitGetAsEntry && i.webkitGetAsEntry()).filter(Boolean);
     if (bejegyzesek.length === 0) return betolt([...e.dataTransfer.files]);
     const ki = [];
-    bejegyzesek.reduce((p, b) => p.then(() => bejar(b, ki, true)), Promise.resolve()).then(() => betolt(ki));
+    bejegyzesek.reduce((p, b) => p.then(() => bejar(b, ki, true)), Promise.resolve()).then(() => {
+      ki.sort((a, b) => (a.ut < b.ut ? -1 : a.ut > b.ut ? 1 : 0));
+      betolt(ki.filter((x) => x.olvas).map((x) => x.f), ki.filter((x) => !x.olvas).length);
+    });
   });
+  // A file dropped beside the area on this view is not opened by the
+  // browser in place of the page, which would lose the class loaded.
+  ['dragover', 'drop'].forEach((t) => window.addEventListener(t, (e) => {
+    if (!nezet.hidden && !ejto.contains(e.target)) e.preventDefault();
+  }));
 
   // ------------------------------------------------------------ drawing ----
 
@@ -227,10 +248,10 @@ let osztalyUjrarajzol = () => {};
       'melyik a gyorsabb. Nincs helyezés: azon a gépen legalább az egyiket nem mérték, vagy nem kapott helyet (az ' +
       'ideje előtt < jel állt).' : '';
     const ism = ismetlesek(o.gepek);
-    $('osztaly-ismetles').textContent = !ism ? '' : 'Ismétlések a fájlokban: ' +
-      (ism.legkevesebb === ism.legtobb ? ism.legkevesebb : ism.legkevesebb + '–' + ism.legtobb) + ' rendezésenként.' +
-      (ism.tobbet ? ' Ha egy gépen egy rendezés ideje nagyon ingadozott, a program kétszer annyiszor mérte, mint ' +
-        'amennyit a diák kért; ez ' + ism.tobbet + ' gépen történt.' : '');
+    $('osztaly-ismetles').textContent = !ism ? '' : ism.legkevesebb === ism.legtobb
+      ? 'Ismétlések a fájlokban: rendezésenként ' + ism.legkevesebb + '.'
+      : 'Ismétlések a fájlokban: rendezésenként ' + ism.legkevesebb + '–' + ism.legtobb + '. Ahol egy gépen egy rendezés ' +
+        'ideje nagyon ingadozott, a program kétszer annyiszor mérte, mint amennyit a diák kért (például 9 helyett 18-szor).';
     const abra = $('osztaly-abra');
     rajzol(abra, o.sorok.length ? osztalySvg(o.sorok, Math.max(320, abra.clientWidth), parseFloat(getComputedStyle(abra).fontSize)) : null);
     $('osztaly-gepek-cim').hidden = o.gepek.length === 0;

@@ -2,8 +2,8 @@
 // trees of nezetek.js's `el` made into nodes. Text becomes text nodes and
 // every attribute is set one by one, so nothing that came from a file or a
 // field is ever parsed as markup; an attribute name that is not a plain
-// word (SVG's viewBox included), or one that would run script (on…),
-// stops the page's own bug here.
+// word (letters, digits and hyphens, SVG's camel-case viewBox among them),
+// or one that would run script (on…), stops the page's own bug here.
 
 'use strict';
 

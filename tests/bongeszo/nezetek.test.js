@@ -76,9 +76,15 @@ test('a comparison row from the core: cells by column, each with the figure and 
 
 test('more repetitions than asked for are named, sort by sort, with the reason; none, no sentence', () => {
   const sor = (rendezes, mintak) => ({ rendezes, mintak });
-  assert.equal(n.ismetlesSzoveg(9, [sor('buborek', 9), sor('beilleszteses', 9)]), '');
-  assert.match(n.ismetlesSzoveg(9, [sor('buborek', 18), sor('beilleszteses', 9), sor('javitottbuborek', 18)]),
-    /^Kértél 9 ismétlést; ennél több lett: Buborékos 18, Javított buborékos 18\. Ahol .* Ismétlések oszlopa/);
+  for (const [sorok, varhato] of [
+    [[sor('buborek', 9), sor('beilleszteses', 9)], ''],
+    [[sor('buborek', 18), sor('beilleszteses', 9), sor('javitottbuborek', 18)],
+      /^9 ismétlést kértél\. A Buborékos és a Javított buborékos ideje nagyon ingadozott, ezért a program ezeket 18 ismétléssel mérte, .* ez a szám áll\.$/],
+    [[sor('egyszerucseres', 18)], /^9 ismétlést kértél\. Az Egyszerű cserés ideje .* ezt 18 ismétléssel mérte/],
+    [[sor('buborek', 18), sor('beilleszteses', 12)], /így mérte: Buborékos 18 és Beillesztéses 12 ismétléssel, .* ezek a számok állnak\.$/],
+  ])
+    if (varhato === '') assert.equal(n.ismetlesSzoveg(9, sorok), '');
+    else assert.match(n.ismetlesSzoveg(9, sorok), varhato);
 });
 
 test('the time left in minutes and seconds', () => {

@@ -69,6 +69,15 @@ test('a comparison CSV read back in either form, and as a spreadsheet re-saves i
   const b = beolvas('ujramentve.csv', ujra);
   assert.equal(b.kodolas, 'Windows-1250');
   assert.deepEqual(b.sorok, hu.sorok);
+  // The same with a bad figure: the row is named, not the encoding.
+  const rossz = beolvas('ujramentve.csv', cp1250(fixtura('gep2.csv').szoveg.replace(/^\ufeff/, '').replace('25,844', '25,844 µs')));
+  assert.equal(rossz.ok, 'hibas');
+  assert.match(rossz.hiba, /^a 2\. sorában az Idő \(µs\) mező \(„25,844 µs”\) nem szám/);
+  // Semicolons with decimal points, as a plain file re-saved with another
+  // separator; and a blank line before the header.
+  const pontos = beolvas('pontos.csv', fixtura('gep1.csv').szoveg.replace(/,/g, ';'));
+  assert.deepEqual(pontos.sorok, sima.sorok);
+  assert.deepEqual(beolvas('ures-sor.csv', '\r\n' + fixtura('gep2.csv').szoveg.replace(/^\ufeff/, '')).sorok, hu.sorok);
 });
 
 test('what is not a comparison file, and why, in one sentence naming the line and quoting it', () => {
@@ -168,8 +177,12 @@ test('a class: each machine once, against the settings the teacher expects, ever
   assert.deepEqual(o.eltero.slice(0, 2).map((e) => e.szoveg), ['„masik-mag.csv” kimaradt: más beállítással mért: a magja 2 (nem 1).',
     '„gep1 (1).csv” kimaradt: ezt a mérést már betöltötted „gep1.csv” néven.']);
   // The majority is the class's, whichever file came first.
-  assert.deepEqual(n.tobbseg(fajlok), { n: 500, alak: 0, mag: 1, db: 9 });
+  assert.deepEqual(n.tobbseg(fajlok), { n: 500, alak: 0, mag: 1, db: 6 });
   assert.equal(n.tobbseg([fajlok.find((f) => f.nev === 'jegyzet.txt')]), null);
+  // One wrong file downloaded three times is one measurement, not a majority.
+  const masik = bajtok('masik-mag.csv');
+  assert.deepEqual(n.tobbseg(['osszevetes.csv', 'osszevetes (1).csv', 'osszevetes (2).csv'].map((f) => beolvas(f, masik))
+    .concat([beolvas('gep1.csv', bajtok('gep1.csv')), beolvas('gep2.csv', bajtok('gep2.csv'))])), { n: 500, alak: 0, mag: 1, db: 2 });
   const bub = o.sorok.find((s) => s.rendezes === 'buborek');
   assert.deepEqual([bub.gepek, bub.leggyorsabb, bub.gepmedian, bub.leglassabb, bub.idok, bub.egyezik],
     [4, 100, 108.325, 118.7, [115.65, 118.7, 100, 101, null, null], false]);
@@ -198,10 +211,12 @@ test('pairs: on how many machines each sort placed ahead, or they tied, or one h
   ]);
 });
 
-test('repetitions as the files report them, and how many machines took more for a sort that scattered', () => {
+test('repetitions as the files report them: the fewest and the most', () => {
   const fajl = (ism) => ({ sorok: ism.map((x) => ({ ismetles: x })) });
-  assert.deepEqual(n.ismetlesek([fajl([9, 18]), fajl([9, 9]), fajl([null])]), { legkevesebb: 9, legtobb: 18, tobbet: 1 });
-  assert.deepEqual(n.ismetlesek([fajl([3, 3])]), { legkevesebb: 3, legtobb: 3, tobbet: 0 });
+  assert.deepEqual(n.ismetlesek([fajl([9, 18]), fajl([9, 9]), fajl([null])]), { legkevesebb: 9, legtobb: 18 });
+  // A machine that took twice as many for every sort still shows as a range.
+  assert.deepEqual(n.ismetlesek([fajl([9, 9]), fajl([18, 18])]), { legkevesebb: 9, legtobb: 18 });
+  assert.deepEqual(n.ismetlesek([fajl([3, 3])]), { legkevesebb: 3, legtobb: 3 });
   assert.equal(n.ismetlesek([fajl([null])]), null);
 });
 
@@ -213,13 +228,19 @@ test('the chart: thirty machines, no disc on another, an axis fitted to the figu
   // Thirty machines, many within a few per cent of one another.
   const idok = Array.from({ length: 30 }, (_, i) => 12000 * (1 + 0.01 * (i % 7)) * (i % 10 === 9 ? 3 : 1));
   const sorok = [{ rendezes: 'buborek', gepmedian: 12500, idok }, { rendezes: 'javitottbuborek', gepmedian: 13000,
-    idok: idok.map((t, i) => (i === 4 ? null : t * 1.1)) }];
-  for (const szeles of [1280, 1920, 390]) {
+    idok: idok.map((t, i) => (i === 4 ? null : t * 1.1)) }, { rendezes: 'javitottbeilleszteses', gepmedian: 2050, idok: [2000, 2100] }];
+  for (const szeles of [1280, 1920, 800, 600, 390]) {
     const svg = n.osztalySvg(sorok, szeles);
     const e = elemek(svg);
+    // Text, at about 0.55 of its size a letter, stays inside the width.
+    for (const t of e.filter((x) => x.tag === 'text' && x.attr.class !== 'gep')) {
+      const hossz = 0.55 * 16 * szoveg(t).length, x = +t.attr.x;
+      const [bal, jobb] = { end: [x - hossz, x], middle: [x - hossz / 2, x + hossz / 2] }[t.attr['text-anchor']] || [x, x + hossz];
+      assert.ok(bal >= 0 && jobb <= szeles, szeles + ': „' + szoveg(t) + '” at ' + bal.toFixed(0) + '…' + jobb.toFixed(0));
+    }
     const korok = e.filter((x) => x.tag === 'circle').map((c) => [+c.attr.cx, +c.attr.cy, c.attr.r]);
-    assert.equal(korok.length, 59);
-    assert.equal(e.filter((x) => x.attr.class === 'gep').length, 59);
+    assert.equal(korok.length, 61);
+    assert.equal(e.filter((x) => x.attr.class === 'gep').length, 61);
     for (const [i, a] of korok.entries())
       for (const b of korok.slice(i + 1)) assert.ok(Math.hypot(a[0] - b[0], a[1] - b[1]) >= 2 * a[2], szeles + ': ' + a + ' / ' + b);
     assert.ok(korok.every(([x, , r]) => x - r >= 0 && x + r <= szeles), 'a disc cut at ' + szeles);
@@ -235,6 +256,7 @@ test('the chart: thirty machines, no disc on another, an axis fitted to the figu
     [10, 100000, 400, [10, 100, 1000, 10000, 100000]],
     [2000, 120000, 850, [2000, 5000, 10000, 20000, 50000, 100000]],
     [13400, 18400, 850, [14000, 15000, 16000, 17000, 18000]],
+    [92, 151.25, 1000, [100, 110, 120, 130, 140, 150]],
     [0.02, 0.09, 600, [0.02, 0.04, 0.06, 0.08]],
   ])
     assert.deepEqual(n.logOsztas(lo, hi, hossz, 90).map((t) => t.ertek), varhato, lo + '…' + hi);
