@@ -217,7 +217,7 @@ let osztalyUjrarajzol = () => {};
     const tbody = (id, sorok) => rajzol($(id).tBodies[0], sorok);
     if (!o) {
       ['osztaly-tablazat', 'osztaly-parok'].forEach((id) => tbody(id, []));
-      ['osztaly-alap', 'osztaly-ismetles', 'osztaly-parok-megjegyzes'].forEach((id) => ($(id).textContent = ''));
+      ['osztaly-alap', 'osztaly-szamok', 'osztaly-ismetles', 'osztaly-parok-megjegyzes'].forEach((id) => ($(id).textContent = ''));
       ['osztaly-abra', 'osztaly-gepek', 'osztaly-eltero'].forEach((id) => rajzol($(id)));
       ['osztaly-csv', 'osztaly-csv-hu', 'osztaly-gepek-cim'].forEach((id) => ($(id).hidden = true));
       return;
@@ -236,10 +236,10 @@ let osztalyUjrarajzol = () => {};
     const t = tobbseg(fajlok);
     $('osztaly-db').textContent = adott + ' fájl betöltve: ' + o.gepek.length + ' gép számít' +
       (o.eltero.length ? ', ' + o.eltero.length + ' fájl kimaradt (lásd lent, a párok alatt).' : '.');
+    $('osztaly-szamok').textContent = o.gepek.length ? 'Az „Ugyanazok a számok?” oszlop azt mutatja, hogy minden ' +
+      'fájlban ugyanannyi összehasonlítás és mozgatás áll-e; ugyanazon az adaton ezeknek egyezniük kell.' : '';
     $('osztaly-alap').textContent = o.gepek.length
-      ? o.gepek.length + ' gép eredménye (' + e.n + ' elem, ' + ALAKOK[e.alak].cim + ', mag: ' + e.mag + '). ' +
-        'Az „Ugyanazok a számok?” oszlop azt mutatja, hogy minden fájlban ugyanannyi összehasonlítás és mozgatás ' +
-        'áll-e; ugyanazon az adaton ezeknek egyezniük kell.'
+      ? o.gepek.length + ' gép eredménye (' + e.n + ' elem, ' + ALAKOK[e.alak].cim + ', mag: ' + e.mag + ').'
       : 'Egyik fájl sem ezekkel a beállításokkal mért (' + e.n + ' elem, ' + ALAKOK[e.alak].cim + ', mag: ' + e.mag + ').' +
         (t ? ' A legtöbb (' + t.db + ') fájl beállítása: ' + t.n + ' elem, ' + ALAKOK[t.alak].cim + ', mag: ' + t.mag +
           '; ezt „A fájlok többsége szerint” gomb állítja be.' : '');

@@ -383,10 +383,25 @@ async function osztalyHarminc(lap, { kep, ful }) {
       'a fájlokból jelölés lett az oldalon: ' + JSON.stringify({ ...x, parbeszedek }));
 
     // The thirty on a projector and on a full-HD one.
+    // The chart is drawn at the size it is shown, so its machine numbers
+    // keep at least 12 px and its names the page's size, however many
+    // machines stack up (a chart scaled down to fit would shrink them).
+    const abraMeret = () => lap.evaluate(() => {
+      const svg = document.querySelector('#osztaly-abra svg');
+      const gep = svg.querySelector('text.gep');
+      return { arany: svg.getBoundingClientRect().width / svg.viewBox.baseVal.width,
+        betu: gep.getBoundingClientRect().height, lap: parseFloat(getComputedStyle(document.body).fontSize),
+        nev: parseFloat(getComputedStyle(svg.querySelector('text.nev')).fontSize) };
+    });
     await kep('osztaly');
-    await lap.setViewport(NAGY);
-    await lap.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
-    await lap.screenshot({ path: path.join(munka, 'kepernyokep-osztaly-nagy.png'), fullPage: true });
+    for (const meret of ['projektor', 'nagy']) {
+      await lap.setViewport(meret === 'nagy' ? NAGY : MERETEK.projektor);
+      await lap.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+      const m = await abraMeret();
+      allit(m.arany > 0.95 && m.arany < 1.05 && m.betu >= 12 && m.nev >= m.lap - 0.5,
+        'az osztály ábrája ' + meret + ' méretben kicsinyítve: ' + JSON.stringify(m));
+      if (meret === 'nagy') await lap.screenshot({ path: path.join(munka, 'kepernyokep-osztaly-nagy.png'), fullPage: true });
+    }
     await lap.setViewport(MERETEK.projektor);
   } finally {
     lap.off('dialog', parbeszed);
