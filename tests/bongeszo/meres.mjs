@@ -5,7 +5,14 @@
 // (2) the wall time of a comparison on the defaults at n = 1, 2, 3, 10, 100
 // and 5000; (3) `korok` rounds of the page's comparison and the native
 // driver's in turns, on the very same data sets, each sort's best-tenth
-// time on both sides; (4) the wall time of the growth chart with times.
+// time on both sides; (4) the wall time of the growth chart with times;
+// (5) a slow school machine: the whole browser, every process and worker,
+// held to a sixth and then a twelfth of one core by a CPU quota
+// (lassugep.mjs), each time a fresh Chromium running one comparison on the
+// page's defaults (n = 5000, véletlen, mag 1, 9 ismétlés, all six sorts),
+// with each sort's place and time, the wall time, the quota's throttling
+// and whether all six got a place within the page's time budget (on the
+// AMD EPYC, even idle, most were only bounds: section 13 there).
 // Run it alone on the machine and commit what it prints with the
 // machine's load: docs/bongeszo-meresek.txt.
 //
@@ -15,7 +22,9 @@
 // which also names the processor as every tool does. RENDEZESEK_JS_FLAGS,
 // if set, goes to Chromium's V8 as --js-flags (an experiment: a student's
 // browser runs with none); RENDEZESEK_RESZEK, if set, names the parts to
-// run (for example 3, or 1,3).
+// run, from 1, 2, 3, 4 and 5 (for example 3, or 1,3, or 5); unset, 1,2,3,4.
+// Part 5 needs root for its cgroups; without a writable cgroup CPU
+// controller it falls back to taskset and nice, and says so.
 //
 // Every wait below watches the page for changes (polling: 'mutation')
 // instead of asking it on every frame: on a two-core machine puppeteer's
@@ -27,29 +36,56 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { execFileSync } from 'node:child_process';
+import { lassuGep } from './lassugep.mjs';
 
 const [oldal, npm, nativ, korokSzoveg] = process.argv.slice(2);
 const korok = Number(korokSzoveg || 5);
 const reszek = (process.env.RENDEZESEK_RESZEK || '1,2,3,4').split(',').map(Number);
-if (!reszek.every((r) => [1, 2, 3, 4].includes(r))) {
-  process.stderr.write('meres.mjs: a RENDEZESEK_RESZEK 1, 2, 3 és 4 közül sorol fel részeket, vesszővel\n');
+if (!reszek.every((r) => [1, 2, 3, 4, 5].includes(r))) {
+  process.stderr.write('meres.mjs: a RENDEZESEK_RESZEK 1, 2, 3, 4 és 5 közül sorol fel részeket, vesszővel\n');
   process.exit(2);
 }
 const require = createRequire(path.resolve(npm) + '/');
 const puppeteer = require('puppeteer-core');
-const { RENDEZESEK } = require(path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../web/nezetek.js'));
+const { RENDEZESEK, ALAKOK } = require(path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../web/nezetek.js'));
 const varas = 600000;
 const figyel = { timeout: varas, polling: 'mutation' };
 
-const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'rendezesek-meres-'));
-const bongeszo = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  userDataDir: profil,
-  headless: true,
-  protocolTimeout: varas + 60000,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking']
-    .concat(process.env.RENDEZESEK_JS_FLAGS ? ['--js-flags=' + process.env.RENDEZESEK_JS_FLAGS] : []),
-});
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const varj = (ms) => new Promise((ok) => setTimeout(ok, ms));
+const terheles = () => fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
+
+// A headless Chromium from `futtathato` (the browser or a launcher of it)
+// with a profile of its own, and how to close it.
+const indit = async (futtathato) => {
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'rendezesek-meres-'));
+  const bongeszo = await puppeteer.launch({
+    executablePath: futtathato,
+    userDataDir: profil,
+    headless: true,
+    timeout: varas,
+    protocolTimeout: varas + 60000,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking']
+      .concat(process.env.RENDEZESEK_JS_FLAGS ? ['--js-flags=' + process.env.RENDEZESEK_JS_FLAGS] : []),
+  });
+  return {
+    bongeszo,
+    bezar: async () => {
+      await bongeszo.close();
+      fs.rmSync(profil, { recursive: true, force: true });
+    },
+  };
+};
+// The page opened in it, once it is ready.
+const megnyit = async (bongeszo) => {
+  const lap = await bongeszo.newPage();
+  await lap.goto(pathToFileURL(path.resolve(oldal)).href, { waitUntil: 'load', timeout: varas });
+  await lap.waitForFunction(() => document.documentElement.dataset.kesz, figyel);
+  return lap;
+};
+
+// Parts 1 to 4 share one browser; part 5 starts its own slow ones.
+const fo = reszek.some((r) => r <= 4) ? await indit(chromium) : null;
 const ki = (s) => process.stdout.write(s + '\n');
 
 try {
@@ -57,15 +93,17 @@ try {
   // (its "WebUI Top Renderer" kept a processor busy for 2.3 s here), which
   // a student's browser, already open, has long finished; the page is
   // opened once that is over, and measured at once, as a student would.
-  await new Promise((ok) => setTimeout(ok, 8000));
-  const lap = await bongeszo.newPage();
-  await lap.goto(pathToFileURL(path.resolve(oldal)).href, { waitUntil: 'load' });
-  await lap.waitForFunction(() => document.documentElement.dataset.kesz, figyel);
+  let lap = null;
+  if (fo) {
+    await varj(8000);
+    lap = await megnyit(fo.bongeszo);
+  }
   const nativMeres = (n) => JSON.parse(execFileSync(nativ, ['--elemszam', String(n), '--ismetles', '9']).toString());
   const processzor = nativMeres(1).processzor;
-  ki('processzor: ' + processzor + '; ' + (await bongeszo.version()) +
+  const valtozat = fo ? await fo.bongeszo.version() : execFileSync(chromium, ['--version']).toString().trim();
+  ki('processzor: ' + processzor + '; ' + valtozat +
     (process.env.RENDEZESEK_JS_FLAGS ? ' --js-flags=' + process.env.RENDEZESEK_JS_FLAGS : '') + '; terhelés (loadavg) az elején: ' +
-    fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' '));
+    terheles());
 
   // One run of the program view: its six figures, in µs. The screens are
   // clicked through only once the program has ended, as a student reading
@@ -180,8 +218,93 @@ try {
     const hianyzo = (await lap.$eval('#n-megjegyzes', (e) => e.textContent)).includes('hiányzik egy pont');
     ki('másodperc: ' + ((performance.now() - kezd) / 1000).toFixed(1) + (hianyzo ? '; pont hiányzik (korlát)' : '; minden pont megvan'));
   }
-  ki('terhelés (loadavg) a végén: ' + fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' '));
+  if (reszek.includes(5)) {
+    ki('\n5. Lassú gép: az egész böngésző (minden folyamata, a munkásai is) egy mag hatodán, majd tizenketted részén');
+    ki('   (CPU-kvóta), egy összevetés az alapbeállításokkal (n = 5000, véletlen, mag 1, 9 ismétlés, mind a hat');
+    ki('   rendezés), a lap időkeretén belül; minden résznél friss böngésző');
+    const veletlen = String(ALAKOK.findIndex((a) => a.nev === 'veletlen'));
+    const kiStat = (s) => (s ? 'nr_periods ' + s.nr_periods + ', nr_throttled ' + s.nr_throttled : 'nincs (nincs cgroup)');
+    const kulonbseg = (a, b) =>
+      a && b ? { nr_periods: b.nr_periods - a.nr_periods, nr_throttled: b.nr_throttled - a.nr_throttled } : null;
+    // One comparison on the page's defaults, as a student starts it on the slow machine.
+    const osszevetes5 = async (lap5, lassu) => {
+      await lap5.click('#ful-osszevetes-nezet');
+      await lap5.waitForFunction(() => !document.querySelector('#osszevetes-urlap button').disabled, figyel);
+      // Nothing is filled in: the form as the page offers it.
+      const alap = await lap5.evaluate(() => ({
+        elemszam: document.getElementById('o-elemszam').value,
+        alak: document.getElementById('o-alak').value,
+        mag: document.getElementById('o-mag').value,
+        ismetles: document.getElementById('o-ismetles').value,
+        bejelolve: [...document.querySelectorAll('input[name="o-rendezes"]')].filter((d) => d.checked).length,
+        dobozok: document.querySelectorAll('input[name="o-rendezes"]').length,
+      }));
+      if (alap.elemszam !== '5000' || alap.alak !== veletlen || alap.mag !== '1' || alap.ismetles !== '9' ||
+        alap.bejelolve !== 6 || alap.dobozok !== 6) {
+        ki('az oldal alapbeállításai mások, nem mérem: ' + JSON.stringify(alap));
+        return;
+      }
+      const elotte = lassu.cpuStat();
+      const kezd = performance.now();
+      await lap5.click('#osszevetes-urlap button');
+      await lap5.waitForFunction(
+        () => !document.getElementById('o-adatok').hidden || !document.getElementById('o-hiba').hidden, figyel);
+      const mp = (performance.now() - kezd) / 1000;
+      const utana = lassu.cpuStat();
+      const hiba = await lap5.$eval('#o-hiba', (e) => (e.hidden ? '' : e.textContent));
+      if (hiba) {
+        ki('az oldal nem mért: ' + hiba);
+        return;
+      }
+      const sorok = await lap5.$$eval('#osszevetes tbody tr', (trk) => trk.map((tr) => {
+        const cella = (o) => tr.querySelector('td[data-oszlop="' + o + '"]');
+        return { rendezes: tr.dataset.rendezes, hely: cella('hely').textContent, helyErtek: cella('hely').dataset.ertek,
+          ido: cella('ido_us').textContent, idoErtek: cella('ido_us').dataset.ertek };
+      }));
+      ki('rendezés                hely (szöveg / data-ertek)   idő (szöveg / data-ertek, µs)');
+      for (const s of sorok)
+        ki(s.rendezes.padEnd(24) + (s.hely + ' / ' + s.helyErtek).padEnd(29) + s.ido + ' / ' + Number(s.idoErtek).toFixed(0));
+      const helyezett = sorok.filter((s) => Number(s.helyErtek) > 0 && !s.ido.trim().startsWith('<')).length;
+      ki('falióra: ' + mp.toFixed(1) + ' s; az összevetés alatt (cpu.stat): ' + kiStat(kulonbseg(elotte, utana)) +
+        '; terhelés (loadavg): ' + terheles());
+      ki(helyezett === 6 && sorok.length === 6
+        ? 'mind a hat rendezés helyet kapott'
+        : 'NEM kapott mind a hat helyet: ' + helyezett + ' a ' + sorok.length + ' sorból kapott helyet, a többi csak korlát (<)');
+    };
+    for (const [resz, reszNev] of [[1 / 6, 'egy mag hatoda'], [1 / 12, 'egy mag tizenketted része']]) {
+      const lassu = lassuGep(resz, chromium);
+      ki('\n' + reszNev + ': ' + lassu.modszer + '; terhelés (loadavg): ' + terheles());
+      let utolso = null;
+      try {
+        const lassuBongeszo = await indit(lassu.indito);
+        try {
+          // The fresh browser's own start-up takes several times as long
+          // here: the page is opened once the group has had no throttled
+          // period for 3 s (at least 8 s after the launch, at most 180 s).
+          const inditva = performance.now();
+          let elozo = lassu.cpuStat(), csendes = 0;
+          while (performance.now() - inditva < 180000) {
+            await varj(1000);
+            const most = lassu.cpuStat();
+            csendes = most && elozo && most.nr_throttled !== elozo.nr_throttled ? 0 : csendes + 1;
+            elozo = most;
+            if (csendes >= 3 && performance.now() - inditva >= 8000) break;
+          }
+          const nyitva = performance.now();
+          const lap5 = await megnyit(lassuBongeszo.bongeszo);
+          ki(await lassuBongeszo.bongeszo.version() + '; a friss böngésző ' + ((nyitva - inditva) / 1000).toFixed(1) +
+            ' s után csendesedett el, a lap ' + ((performance.now() - nyitva) / 1000).toFixed(1) + ' s alatt lett kész');
+          await osszevetes5(lap5, lassu);
+        } finally {
+          await lassuBongeszo.bezar();
+        }
+      } finally {
+        utolso = lassu.vege();
+      }
+      ki('a böngésző egész élete alatt (cpu.stat): ' + kiStat(utolso));
+    }
+  }
+  ki('terhelés (loadavg) a végén: ' + terheles());
 } finally {
-  await bongeszo.close();
-  fs.rmSync(profil, { recursive: true, force: true });
+  if (fo) await fo.bezar();
 }

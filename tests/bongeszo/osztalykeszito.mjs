@@ -59,7 +59,7 @@
 // times the others', and the time budget left several of its sorts only a
 // bound. Where cgroup v2 has a cpu controller the script uses cpu.max
 // "16666 100000" instead; with neither, it falls back to taskset (one
-// core) and nice 19, and says so.
+// core) and nice 19, and says so (lassugep.mjs).
 //
 // node osztalykeszito.mjs OLDAL.html OSSZEVETES_PROGRAM NPM_KONYVTAR [CELKONYVTAR]
 // OLDAL.html: the built page (emcmake cmake … && cmake --build …);
@@ -75,6 +75,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { lassuGep, statSzoveg } from './lassugep.mjs';
 
 const [oldal, osszevetesProgram, npmKonyvtar, celArg] = process.argv.slice(2);
 if (!oldal || !osszevetesProgram || !npmKonyvtar) {
@@ -222,87 +223,6 @@ async function oldalon(lap, { mag = LECKE.mag, rendezesek = KETTO } = {}) {
   }
 }
 
-// ------------------------------------------------ the slow machine ----
-
-// Chromium, with every process it starts, held to a sixth of one core: a
-// cgroup of its own with a CPU quota (v2's cpu.max, else v1's cpu
-// controller), entered by a small launcher before Chromium starts, so that
-// its workers, where the sorts run, are held too. Without a writable cgroup
-// hierarchy: one core and the lowest priority, which only slows it when
-// something else runs.
-function lassuBongeszo() {
-  const nev = 'rendezesek-lassu-' + process.pid;
-  const sajat = (vezerlo) => {
-    for (const sor of fs.readFileSync('/proc/self/cgroup', 'utf8').trim().split('\n')) {
-      const [, vezerlok, hely] = sor.split(':');
-      if (vezerlok.split(',').includes(vezerlo)) return hely;
-    }
-    return null;
-  };
-  const probal = (fn) => {
-    try {
-      return fn();
-    } catch {
-      return null;
-    }
-  };
-  // A group whose quota cannot be set goes at once.
-  const beallit = (csoport, ertekek) => {
-    try {
-      for (const [fajl, ertek] of ertekek) fs.writeFileSync(path.join(csoport, fajl), ertek);
-    } catch (e) {
-      fs.rmdirSync(csoport);
-      throw e;
-    }
-  };
-  const v2 = probal(() => {
-    const szulo = path.join('/sys/fs/cgroup', sajat('') || '/');
-    if (!fs.readFileSync(path.join(szulo, 'cgroup.subtree_control'), 'utf8').split(/\s+/).includes('cpu')) return null;
-    const csoport = path.join(szulo, nev);
-    fs.mkdirSync(csoport);
-    beallit(csoport, [['cpu.max', '16666 100000']]);
-    return { csoport, modszer: 'cgroup v2, cpu.max = 16666 100000' };
-  });
-  const v1 = v2 || probal(() => {
-    const gyoker = '/sys/fs/cgroup/cpu';
-    const szulo = path.join(gyoker, sajat('cpu') || '/');
-    if (!fs.existsSync(path.join(szulo, 'cpu.cfs_quota_us'))) return null;
-    const csoport = path.join(szulo, nev);
-    fs.mkdirSync(csoport);
-    beallit(csoport, [['cpu.cfs_period_us', '100000'], ['cpu.cfs_quota_us', '16666']]);
-    return { csoport, modszer: 'cgroup v1 cpu, cpu.cfs_quota_us = 16666, cpu.cfs_period_us = 100000' };
-  });
-  const inditoDir = fs.mkdtempSync(path.join(os.tmpdir(), 'osztalykeszito-indito-'));
-  const indito = path.join(inditoDir, 'chromium');
-  if (v1) {
-    fs.writeFileSync(indito, '#!/bin/sh\necho $$ > "' + v1.csoport + '/cgroup.procs"\nexec "' + chromium + '" "$@"\n', { mode: 0o755 });
-    return { ...v1, indito, inditoDir };
-  }
-  fs.writeFileSync(indito, '#!/bin/sh\nexec taskset -c 0 nice -n 19 "' + chromium + '" "$@"\n', { mode: 0o755 });
-  return { csoport: null, modszer: 'TARTALÉK: taskset -c 0 és nice -n 19 (nincs írható cgroup CPU-vezérlő)', indito, inditoDir };
-}
-
-function lassuVege(lassu) {
-  fs.rmSync(lassu.inditoDir, { recursive: true, force: true });
-  if (!lassu.csoport) return '';
-  let stat = '';
-  try {
-    stat = fs.readFileSync(path.join(lassu.csoport, 'cpu.stat'), 'utf8').replace(/\n/g, ' ').trim();
-  } catch {
-    // gone already
-  }
-  // The group is empty once the last of Chromium's processes has gone.
-  for (let i = 0; i < 50; i++) {
-    try {
-      fs.rmdirSync(lassu.csoport);
-      break;
-    } catch {
-      execFileSync('sleep', ['0.2']);
-    }
-  }
-  return stat;
-}
-
 // ---------------------------------------------------- the console ----
 
 function konzolon(rendezesek, forma) {
@@ -349,7 +269,7 @@ for (const nev of ['deak-zsofia', 'pinter-mark']) fajlok[nev + '.csv'] = konzolo
 fajlok['vincze-panna.csv'] = konzolon(MIND, '--csv');
 fajlok['hegedus-tamas.csv'] = konzolon(MIND, '--csv-hu');
 
-const lassu = lassuBongeszo();
+const lassu = lassuGep(1 / 6, chromium);
 console.log('a lassú gép: ' + lassu.modszer);
 let lassuStat = '';
 try {
@@ -362,7 +282,7 @@ try {
     await bezar();
   }
 } finally {
-  lassuStat = lassuVege(lassu);
+  lassuStat = statSzoveg(lassu.vege());
 }
 if (lassuStat) console.log('a lassú gép cgroupja (cpu.stat): ' + lassuStat);
 
