@@ -29,12 +29,18 @@ int eszkozfut(const Eszkoz &e, int argc, const char *const *argv) {
 
 // Standard descriptors made safe first, so that no file the tool opens
 // takes the place of a closed one; memory running out is one line and
-// status kiirasihiba, like any other result that cannot be made.
+// status kiirasihiba, like any other result that cannot be made. The
+// options are read from the command line as typed (parancssor), so that an
+// accented name means the same on Windows as on Linux.
 int futtat(const Eszkoz &e, int argc, const char *const *argv) {
     szabvanyosak();
     int allapot;
     try {
-        allapot = eszkozfut(e, argc, argv);
+        const std::vector<std::string> parancs = parancssor(argc, argv);
+        std::vector<const char *> arg;
+        for (const std::string &a : parancs)
+            arg.push_back(a.c_str());
+        allapot = eszkozfut(e, static_cast<int>(arg.size()), arg.data());
     } catch (const std::bad_alloc &) {
         hibakimenetre(std::string(e.program) + ": elfogyott a memória\n");
         allapot = kiirasihiba;

@@ -57,7 +57,7 @@ const char *volatile ideiglenesek[legtobbfajl];
 void ideiglenesvege(int jel) {
     for (const char *volatile &nev : ideiglenesek)
         if (nev)
-            std::remove(nev);
+            fajltorles(nev);
     std::signal(jel, SIG_DFL);
     std::raise(jel);
 }
@@ -96,7 +96,7 @@ Kimenet::~Kimenet() {
     if (f && f != stdout)
         std::fclose(f);
     if (!ideiglenes.empty()) {
-        std::remove(ideiglenes.c_str());
+        fajltorles(ideiglenes.c_str());
         ideiglenesle(ideiglenes);
     }
 }
@@ -142,7 +142,7 @@ bool Kimenet::lezar(const char *program) {
             hibakod = errno ? errno : EIO;
         }
         if (!jo)
-            std::remove(ideiglenes.c_str());
+            fajltorles(ideiglenes.c_str());
         ideiglenesle(ideiglenes);
         ideiglenes.clear();
     }

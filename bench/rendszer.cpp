@@ -53,6 +53,8 @@ std::string processzornev() {
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -67,7 +69,41 @@ HANDLE konzol(std::FILE *f) {
     return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mod) ? h : nullptr;
 }
 
+// UTF-8 as Windows' own UTF-16, for the wide calls, and back.
+std::wstring szeles(const std::string &s) {
+    const int db = s.empty() ? 0 : MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(db), L'\0');
+    if (db > 0)
+        MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), &w[0], db);
+    return w;
+}
+
+std::string utf8(const std::wstring &w) {
+    const int db = w.empty() ? 0
+                             : WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
+                                                   nullptr, nullptr);
+    std::string s(static_cast<size_t>(db), '\0');
+    if (db > 0)
+        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), &s[0], db, nullptr, nullptr);
+    return s;
+}
+
 } // namespace
+
+// The command line cmd or Explorer gave the process, in UTF-16, split into
+// arguments by Windows' own rules (quotes group words); argv only where
+// that fails.
+std::vector<std::string> parancssor(int argc, const char *const *argv) {
+    int db = 0;
+    wchar_t **w = CommandLineToArgvW(GetCommandLineW(), &db);
+    if (!w)
+        return std::vector<std::string>(argv, argv + argc);
+    std::vector<std::string> ki;
+    for (int i = 0; i < db; i++)
+        ki.push_back(utf8(w[i]));
+    LocalFree(w);
+    return ki;
+}
 
 int bemenetvege() {
     int mentett = _dup(0);
@@ -134,7 +170,7 @@ bool fajlszam(HANDLE h, BY_HANDLE_FILE_INFORMATION &i) {
 }
 
 bool fajlszam(const std::string &nev, BY_HANDLE_FILE_INFORMATION &i) {
-    HANDLE h = CreateFileA(nev.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE h = CreateFileW(szeles(nev).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     const bool van = fajlszam(h, i);
     if (h != INVALID_HANDLE_VALUE)
@@ -155,10 +191,10 @@ bool ugyanazafajl(const std::string &a, const std::string &b) {
     BY_HANDLE_FILE_INFORMATION x, y;
     if (fajlszam(a, x) && fajlszam(b, y))
         return azonos(x, y);
-    char teljesa[_MAX_PATH], teljesb[_MAX_PATH];
-    if (!_fullpath(teljesa, a.c_str(), sizeof teljesa) || !_fullpath(teljesb, b.c_str(), sizeof teljesb))
+    wchar_t teljesa[_MAX_PATH], teljesb[_MAX_PATH];
+    if (!_wfullpath(teljesa, szeles(a).c_str(), _MAX_PATH) || !_wfullpath(teljesb, szeles(b).c_str(), _MAX_PATH))
         return a == b;
-    return _stricmp(teljesa, teljesb) == 0;
+    return _wcsicmp(teljesa, teljesb) == 0;
 }
 
 bool kimenetbe(const std::string &nev) {
@@ -169,32 +205,35 @@ bool kimenetbe(const std::string &nev) {
 
 std::FILE *eredmenyfajl(const std::string &nev, std::string &ideiglenes) {
     ideiglenes.clear();
+    const std::wstring w = szeles(nev);
     struct _stat64 st;
-    if (_stat64(nev.c_str(), &st) == 0 && !(st.st_mode & _S_IFREG))
-        return std::fopen(nev.c_str(), "wb");
-    std::string minta = nev + ".XXXXXX";
-    if (_mktemp_s(&minta[0], minta.size() + 1) != 0)
+    if (_wstat64(w.c_str(), &st) == 0 && !(st.st_mode & _S_IFREG))
+        return _wfopen(w.c_str(), L"wb");
+    std::wstring minta = w + L".XXXXXX";
+    if (_wmktemp_s(&minta[0], minta.size() + 1) != 0)
         return nullptr;
-    const int fd = _open(minta.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    const int fd = _wopen(minta.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
     if (fd < 0)
         return nullptr;
     std::FILE *f = _fdopen(fd, "wb");
     if (!f) {
         _close(fd);
-        _unlink(minta.c_str());
+        _wunlink(minta.c_str());
         return nullptr;
     }
-    ideiglenes = minta;
+    ideiglenes = utf8(minta);
     return f;
 }
 
 bool csere(const std::string &ideiglenes) {
     const std::string nev = ideiglenes.substr(0, ideiglenes.size() - 7);
-    if (MoveFileExA(ideiglenes.c_str(), nev.c_str(), MOVEFILE_REPLACE_EXISTING))
+    if (MoveFileExW(szeles(ideiglenes).c_str(), szeles(nev).c_str(), MOVEFILE_REPLACE_EXISTING))
         return true;
     errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
     return false;
 }
+
+void fajltorles(const char *nev) { _wremove(szeles(nev).c_str()); }
 
 void bajtonkent(std::FILE *f) { _setmode(_fileno(f), _O_BINARY); }
 
@@ -203,10 +242,7 @@ int konzolra(std::FILE *f, const std::string &s) {
     if (!h)
         return 0;
     std::fflush(f);
-    const int db = s.empty() ? 0 : MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring w(static_cast<size_t>(db), L'\0');
-    if (db > 0)
-        MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), &w[0], db);
+    const std::wstring w = szeles(s);
     // In pieces: older consoles refuse one write of more than about 64 KB.
     // A piece never ends between the two halves of a surrogate pair.
     for (size_t i = 0; i < w.size();) {
@@ -251,6 +287,10 @@ long long pontosorafrekvencia() {
 #ifdef __linux__
 #include <sched.h>
 #endif
+
+std::vector<std::string> parancssor(int argc, const char *const *argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
 
 int bemenetvege() {
     int mentett = dup(STDIN_FILENO);
@@ -384,6 +424,8 @@ std::FILE *eredmenyfajl(const std::string &nev, std::string &ideiglenes) {
 bool csere(const std::string &ideiglenes) {
     return std::rename(ideiglenes.c_str(), ideiglenes.substr(0, ideiglenes.size() - 7).c_str()) == 0;
 }
+
+void fajltorles(const char *nev) { std::remove(nev); }
 
 bool bemenetterminal() { return isatty(STDIN_FILENO); }
 

@@ -1,13 +1,23 @@
 // What the measuring core needs of the operating system, and nothing else:
 // standard input at its end while a routine waits for a key, one processor
 // core for the whole measurement, whether a stream goes to a person, and
-// whether standard output is open at all; on Windows also the console's own
-// way of writing text, and whether the tool has its console to itself. The
-// rest of the core is standard C++; a port fills in rendszer.cpp alone.
+// whether standard output is open at all; on Windows also the command line
+// and file names as typed, the console's own way of writing text, and
+// whether the tool has its console to itself. The rest of the core is
+// standard C++; a port fills in rendszer.cpp alone.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+// The command line as typed, argv[0] first, each argument in UTF-8 as the
+// tools' own texts are. On Windows the C library hands main its arguments
+// in the ANSI code page (1250 on a Hungarian Windows): an accented sort's
+// name typed in cmd would match none of the tools' names, and a refusal
+// would echo it garbled. So there they come from the wide command line;
+// elsewhere they are argv as it is.
+std::vector<std::string> parancssor(int argc, const char *const *argv);
 
 // Standard input at its end, so that every wait for a key ends at once;
 // the value given back undoes it with bemenetvissza.
@@ -58,6 +68,13 @@ bool kimenetbe(const std::string &nev);
 // The whole file `ideiglenes` from eredmenyfajl in the place of the file it
 // was made for, in one step; false, with errno set, where it cannot be.
 bool csere(const std::string &ideiglenes);
+
+// Removes the file of that name. Names here, as the command line gives
+// them, are UTF-8, which Windows' narrow file calls would read in the ANSI
+// code page; eredmenyfajl, csere, ugyanazafajl and kimenetbe take them the
+// same way. Called from a signal handler too: on POSIX it is remove(), on
+// Windows the handler runs on a thread of its own.
+void fajltorles(const char *nev);
 
 // Whether standard input is a terminal (a console), where a person can
 // press Enter.

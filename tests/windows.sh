@@ -22,13 +22,17 @@ for arch in i686 x86_64; do
   cmake -S "$source_dir" -B "$work_dir/$arch" --toolchain "$source_dir/cmake/mingw-w64-$arch.cmake" \
     -DCMAKE_CXX_FLAGS=-Werror >/dev/null
   cmake --build "$work_dir/$arch" --parallel 2
-  # Statically linked: nothing but what every Windows has.
+  # Statically linked: nothing but what every Windows has. The tools also
+  # take their command line as typed from SHELL32.dll.
   for exe in rendezesek.exe bench/osszevetes.exe bench/muveletek.exe bench/lepesek.exe bench/meres.exe; do
     dlls=$("$arch-w64-mingw32-objdump" -p "$work_dir/$arch/$exe" | awk '/DLL Name/ {print $3}' | sort | tr '\n' ' ')
-    [ "$dlls" = "KERNEL32.dll msvcrt.dll " ] || { echo "$arch: $exe uses unexpected DLLs: $dlls"; exit 1; }
+    expected="KERNEL32.dll SHELL32.dll msvcrt.dll "
+    [ "$exe" != rendezesek.exe ] || expected="KERNEL32.dll msvcrt.dll "
+    [ "$dlls" = "$expected" ] || { echo "$arch: $exe uses unexpected DLLs: $dlls"; exit 1; }
   done
-  # The ZIP: the program, the tools, the licence, and the guide, the lesson
-  # and the worksheet as pages; the answer key is the teacher's, not in it.
+  # The ZIP goes to the students: the program, the tools, the licence, and
+  # the guide and the worksheet as pages. The lesson plan, with its
+  # answers, and the answer key are the teacher's, not in it.
   rm -f "$work_dir/$arch"/rendezesek-*-win*.zip
   (cd "$work_dir/$arch" && cpack >/dev/null && ls rendezesek-*-win*.zip)
   zip=$(echo "$work_dir/$arch"/rendezesek-*-win*.zip)
@@ -36,11 +40,14 @@ for arch in i686 x86_64; do
   # The browser edition goes in too where the build was told where it is
   # (tools/kiadas does that; the test run's own build has none).
   files=(LICENSE bin/lepesek.exe bin/meres.exe bin/muveletek.exe bin/osszevetes.exe bin/rendezesek.exe
-    munkalap.html ora.html utmutato.html)
+    munkalap.html utmutato.html)
   bongeszo=$(sed -n 's/^RENDEZESEK_BONGESZO:FILEPATH=//p' "$work_dir/$arch/CMakeCache.txt")
   [ ! -f "$bongeszo" ] || files+=(rendezesek.html)
   expected=$(printf '%s\n' "${files[@]}" | sort | tr '\n' ' ')
   [ "$content" = "$expected" ] || { echo "$arch: the ZIP holds $content"; exit 1; }
+  # Every file of it read whole: no answer of the key or the plan.
+  perl "$source_dir/tests/valaszok.pl" "$source_dir/docs/megoldokulcs.md" "$source_dir/docs/ora.md" "$zip" ||
+    { echo "$arch: the students' ZIP holds an answer"; exit 1; }
 done
 # The guide's page: Hungarian, UTF-8 and saying so, the Markdown's tables
 # as tables.
@@ -51,7 +58,7 @@ grep -q $'\xC3\xA9' "$page" || { echo "the guide's page lacks its accented lette
 if grep -q '^|' "$source_dir/docs/utmutato.md"; then
   grep -q '<table' "$page" || { echo "the guide's tables are not tables in its page"; exit 1; }
 fi
-echo "ZIPs: program, tools, LICENSE and the guide's, lesson's and worksheet's pages; every .exe needs only KERNEL32.dll and msvcrt.dll"
+echo "ZIPs: program, tools, LICENSE and the guide's and worksheet's pages; every .exe needs only KERNEL32.dll, msvcrt.dll and, for the tools, SHELL32.dll"
 file_head() { od -An -tx1 -j "$(($(od -An -tu4 -j60 -N4 "$1") + 4))" -N2 "$1" | tr -d ' '; }
 for exe in rendezesek.exe bench/osszevetes.exe bench/muveletek.exe bench/lepesek.exe bench/meres.exe; do
   [ "$(file_head "$work_dir/i686/$exe")" = 4c01 ] || { echo "i686 $exe is not 32-bit x86"; exit 1; }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the 64-bit Windows tools that windows.sh built under Wine against the Linux build's: the same counts and bytes (the same data for a seed), the same errors, Hungarian letters right on a console in code page 852, and a wait for Enter only on a console of their own.
+# Runs the 64-bit Windows tools that windows.sh built under Wine against the Linux build's: the same counts and bytes (the same data for a seed), the same errors, accented arguments read as typed, Hungarian letters right on a console in code page 852, and a wait for Enter only on a console of their own.
 set -euo pipefail
 win=$1 linux=$2 # the 64-bit Windows build's bench/ and the Linux build's
 export LC_ALL=C
@@ -109,6 +109,51 @@ for tool_args in "lepesek --rendezes gyorsrendezes" "osszevetes --elemszam 0" "m
 done
 echo "wrong options: status 2 and the Linux build's Hungarian line"
 
+# ------------------------------------------------ accented arguments ----
+# cmd hands a tool its command line in UTF-16, and so does Wine, from the
+# UTF-8 arguments given here in a UTF-8 locale. The tools read it as typed:
+# an accented name, or a sort's title with its space, chooses what it
+# chooses on Linux, a value refused comes back letter for letter (ő and ű
+# too, which the ANSI code page of a western Windows lacks), and a file
+# named with accents gets that name. A case is the tool and its
+# arguments, separated by |.
+utf8() { LC_ALL=C.UTF-8 "$@"; }
+for eset in "lepesek|--adatok|5,3,8,1,9,2|--rendezes|Javított beillesztéses" \
+  "lepesek|--adatok|5,3,8,1,9,2|--rendezes|buborékos|--csv" \
+  "osszevetes|--rendezes|buborékos,Egyszerű cserés,beillesztéses|--elemszam|300|--mag|9|--ismetles|1|--mintaido|0.5|--csv"; do
+  IFS='|' read -r -a a <<<"$eset"
+  utf8 w "$win/${a[0]}.exe" "${a[@]:1}" </dev/null >"$tmp/win" 2>"$tmp/winerr" ||
+    fail "${a[*]}: status $? under Wine: $(cat "$tmp/winerr")"
+  utf8 "$linux/${a[0]}" "${a[@]:1}" </dev/null >"$tmp/linux"
+  if [ "${a[0]}" = osszevetes ]; then # the times differ, the sorts and their counts not
+    [ "$(szamok "$tmp/win" | wc -l)" = 3 ] || fail "${a[*]}: not three sorts under Wine"
+    diff <(szamok "$tmp/win") <(szamok "$tmp/linux") || fail "${a[*]}: not Linux's sorts and counts"
+  else
+    cmp "$tmp/win" "$tmp/linux" || fail "${a[*]}: not the Linux build's bytes"
+  fi
+done
+for eset in "osszevetes|--rendezes|buborékos,gyorsrendezés" "lepesek|--adatok|5,3|--rendezes|bőrönd-űr" \
+  "meres|--meretek|5,ötvenő"; do
+  IFS='|' read -r -a a <<<"$eset"
+  status=0
+  utf8 w "$win/${a[0]}.exe" "${a[@]:1}" </dev/null >"$tmp/win" 2>"$tmp/winerr" || status=$?
+  [ "$status" = 2 ] || fail "${a[*]}: status $status under Wine, not 2"
+  [ ! -s "$tmp/win" ] || fail "${a[*]}: wrote to standard output"
+  utf8 "$linux/${a[0]}" "${a[@]:1}" </dev/null 2>"$tmp/linuxerr" >/dev/null || true
+  cmp "$tmp/winerr" "$tmp/linuxerr" || fail "${a[*]}: not the Linux build's line: $(cat "$tmp/winerr")"
+  ertek=${a[-1]##*,}
+  grep -qF "„$ertek”" "$tmp/winerr" || fail "${a[*]}: $ertek not echoed as typed: $(cat "$tmp/winerr")"
+done
+mkdir "$tmp/fajlok"
+(cd "$tmp/fajlok" && utf8 w "$win/meres.exe" --meretek 5,10,20 --ismetles 1 --mintaido 0.1 --idok "idők ő.csv" \
+  --bigo "osztályok ű.csv" </dev/null >/dev/null) || fail "meres with accented file names: status $?"
+[ "$(ls "$tmp/fajlok" | sort | tr '\n' '|')" = "idők ő.csv|osztályok ű.csv|" ] ||
+  fail "meres was to make \"idők ő.csv\" and \"osztályok ű.csv\", and made: $(ls "$tmp/fajlok")"
+"$linux/meres" --meretek 5 --ismetles 1 --mintaido 0.1 --idok "$tmp/idok.csv" </dev/null >/dev/null
+[ "$(head -1 "$tmp/fajlok/idők ő.csv")" = "$(head -1 "$tmp/idok.csv")" ] ||
+  fail "meres's file of times under its accented name does not start with its header"
+echo "accented arguments: names and titles choose Linux's sorts, refused values come back as typed, files get their names"
+
 # ------------------------------------------------------ the console ----
 # On a terminal Wine gives the tools a console, drawn with escape codes and
 # CR LF, which are taken away before comparing; Wine writes its letters to
@@ -156,3 +201,20 @@ konzolon "'$wine' '$win/lepesek.exe' $args" enter || fail "lepesek on its own co
 cmp "$tmp/konzol" "$tmp/vart" ||
   { od -c "$tmp/konzol" | tail -20; fail "lepesek on its own console: not the text, the prompt and the Enter"; }
 echo "console: right letters in code page 852 from cmd, no wait there; alone on its console it waits for Enter"
+
+# Typed in cmd in code page 852, as in a Hungarian classroom: a sort's
+# name with its accents chooses that sort, and a name refused comes back
+# on the console as typed. (No quotes here: Wine hands cmd a quote given
+# from Linux as \", which cmd would pass on as it is.)
+"$linux/lepesek" --adatok 5,3,8,1 --rendezes javítottbeillesztéses >"$tmp/linux"
+konzolon "cd '$win' && '$wine' cmd /c 'chcp 852 >nul & lepesek.exe --adatok 5,3,8,1 --rendezes javítottbeillesztéses'" ||
+  fail "lepesek with an accented name from cmd: status $?"
+cmp "$tmp/konzol" "$tmp/linux" || { od -c "$tmp/konzol" | tail -20; fail "lepesek with an accented name from cmd: other text"; }
+status=0
+konzolon "cd '$win' && '$wine' cmd /c 'chcp 852 >nul & osszevetes.exe --rendezes buborékos,gyorsrendezés'" || status=$?
+[ "$status" = 2 ] || fail "osszevetes refusing a name in cmd: status $status, not 2"
+"$linux/osszevetes" --rendezes buborékos,gyorsrendezés </dev/null 2>"$tmp/linuxerr" >/dev/null || true
+# The line is longer than the console is wide: it wraps there.
+[ "$(tr -d '\n' <"$tmp/konzol")" = "$(tr -d '\n' <"$tmp/linuxerr")" ] ||
+  { od -c "$tmp/konzol" | tail -20; fail "osszevetes refusing a name in cmd: other text"; }
+echo "console: in cmd an accented name chooses its sort, and a refused one comes back as typed"
