@@ -4,10 +4,11 @@
 // (tests/bongeszo/nezetek.test.js) and the page only wires them up.
 //
 // Layout: markup as data; names of the sorts and shapes; the program's
-// screens; Hungarian numbers; the comparison table; typed values and
-// fields, the bars and what a sort knows; the code beside them; the
-// step-by-step player; the program's times; the growth chart. The CSV files
-// and the class are in osztaly.js.
+// screens; Hungarian numbers; the comparison table; notes in two levels;
+// typed values and fields, the bars and what a sort knows; the code beside
+// them and the names it gives places; the step-by-step player and its pass
+// table; guessing a step; the program's times; the growth chart; links.
+// The CSV files and the class are in osztaly.js.
 // What the measuring core gives (the ranking, the steps and passes, the
 // classes) comes in from it as it is; these only put it into words and
 // pictures.
@@ -115,6 +116,20 @@ function idoSzoveg(us) {
 // The article before a word: "az" before a vowel, "a" before anything else.
 const nevelo = (szo) => (/^[aáeéiíoóöőuúüű]/i.test(szo) ? 'az ' : 'a ');
 
+// The article before a whole number as it is read aloud: "az" before egy
+// (1), öt, ötven, ötszáz (5…) and ezer (1000…), "a" before the rest.
+function szamNevelo(x) {
+  const s = String(Math.abs(Math.trunc(x)));
+  const eleje = s.slice(0, ((s.length - 1) % 3) + 1);
+  return eleje === '1' || eleje[0] === '5' ? 'az ' : 'a ';
+}
+
+// The article before a variable's name: a one-letter name is read as its
+// letter (az i, a j, az m, az y), a longer one as a word (a seged).
+function valtozoNevelo(nev) {
+  return nev.length === 1 ? (/^[aeiouflmnrsxy]/i.test(nev) ? 'az ' : 'a ') : nevelo(nev);
+}
+
 // Words in a Hungarian list: "a, b és c".
 const felsorolas = (szavak) => (szavak.length < 2 ? szavak.join('') : szavak.slice(0, -1).join(', ') + ' és ' + szavak[szavak.length - 1]);
 
@@ -167,9 +182,9 @@ function ismetlesSzoveg(kert, sorok) {
 // cells in order, each {oszlop, ertek, szoveg}: the column's name (the
 // table's data-oszlop), the figure itself, and the text people read, as the
 // core wrote it for the console's table (a bound with "<" before it and no
-// place or ratio).
-function osszevetesCellak(sor) {
-  return [
+// place or ratio); with `rejtve`, a "?" for the counts.
+function osszevetesCellak(sor, rejtve) {
+  const cellak = [
     { oszlop: 'hely', ertek: sor.elso, szoveg: sor.hely_szoveg },
     { oszlop: 'rendezes', ertek: sor.rendezes, szoveg: cim(sor.rendezes) },
     { oszlop: 'ido_us', ertek: sor.ido_us, szoveg: sor.ido_szoveg },
@@ -178,6 +193,8 @@ function osszevetesCellak(sor) {
     { oszlop: 'mozgatas', ertek: sor.mozgatas, szoveg: sor.mozgatas_szoveg },
     { oszlop: 'arany', ertek: sor.arany, szoveg: sor.arany_szoveg },
   ];
+  // Counts hidden until asked for: a question mark where each would stand.
+  return rejtve ? cellak.map((c) => (c.oszlop === 'osszehasonlitas' || c.oszlop === 'mozgatas' ? { ...c, szoveg: '?' } : c)) : cellak;
 }
 
 // A sort's screen title from its routine name.
@@ -192,6 +209,106 @@ function perc(mp) {
   return Math.floor(s / 60) + ':' + String(s % 60).padStart(2, '0');
 }
 
+// ----------------------------------------------------------- notes ----
+
+// A note in two levels, {elso, miert}: what a student reads first, in a few
+// short sentences, and the explanations of the machine, the clock and the
+// method folded under "Miért?", opened on request. As one tree (el) each.
+function megjegyzesFa(m) {
+  return [m.elso && el('p', null, m.elso),
+    m.miert && el('details', null, el('summary', null, 'Miért?'), el('p', null, m.miert))];
+}
+
+// What the stopwatch is in the browser, for whoever asks why.
+function stopperSzoveg(felbontas) {
+  return 'A stopper itt a böngésző saját órája, amely ' + csoportos(felbontas) + ' µs-onként lép (a lap megmérte): a ' +
+    'valóban eltelt időt méri, nem csak azt, amíg a processzor a rendezésen dolgozott, mint a konzolon.';
+}
+
+// The program's clock: `orajel` ticks a second, the program's clock going
+// in steps of `lepes` ticks, the measuring core's stopwatch in steps of
+// `stopper` µs. First what the figures are in and why they come in steps.
+function oraSzovegek(orajel, lepes, stopper) {
+  const tick = 1e6 / orajel;
+  const f = csoportos(lepes * tick);
+  return {
+    elso: 'A képernyő az időt a program óraegységeiben írja ki; itt egy óraegység ' + csoportos(tick) +
+      ' µs, a másodperc milliomod része. A böngészőben az óra azonban csak ' + f + ' µs-onként lép, ezért itt minden ' +
+      'idő ' + f + ' többszöröse.',
+    miert: 'A program saját stopperje óraegységekben méri az időt, ahogy a konzolon: egy másodperc ' + csoportos(orajel) +
+      ' óraegység. A böngésző órája durvább, ezért egy ' + f + ' µs-nál rövidebb rendezés ideje 0 vagy ' + f + ' lesz. ' +
+      'Az Összevetés és a Növekedés nézet is ezt az órát használja, ' +
+      (csoportos(stopper) === f ? 'ott is ' + f + ' µs-onként lép.' : 'ott ' + csoportos(stopper) + ' µs-os lépést mért a lap.'),
+  };
+}
+
+// The comparison's note from its settings `k` {n, alak, mag, ismetles,
+// valasztott}, the core's answer `v` {sorok, mintaido_ms, adatsorszoveg},
+// the machine `gep` and the stopwatch's step: first what the figures mean,
+// a bound if there is one, and which chosen sorts the browser slows; under
+// "Miért?" how they were measured, why some rows took more repetitions,
+// what the CSV holds, and why the browser slows those sorts.
+function osszevetesMegjegyzes(k, v, gep, felbontas) {
+  const korlat = v.sorok.some((s) => s.korlat);
+  const lassu = RENDEZESEK.filter((r, i) => ['minimumkivalsztasos', 'buborek', 'javitottbuborek'].includes(r.nev) &&
+    k.valasztott & (1 << i)).map((r) => r.cim);
+  const elso = 'Az idők mikroszekundumban (µs, a másodperc milliomod része) állnak: az Idő a gyors ismétlések ' +
+    'ideje, a Medián a középső ismétlésé. Az Arány megmutatja, hányszor annyi ideig tartott a rendezés, mint a ' +
+    'leggyorsabb.' +
+    (korlat ? ' A < jel: ezt az időt a lap nem tudta pontosan megmérni, ezért nincs helye és aránya.' : '') +
+    (lassu.length ? ' A böngészőben ' + nevelo(lassu[0]) + felsorolas(lassu.map((c, i) => (i ? nevelo(c) : '') + c)) +
+      ' rendezés lassabb lehet, mint a konzolos programban; hogy miért, azt a Miért? alatt olvashatod.' : '');
+  const tobbIsmetles = ismetlesSzoveg(k.ismetles, v.sorok);
+  const miert = k.n + ' elem, alak: ' + ALAKOK[k.alak].cim + ', mag: ' + k.mag + ', ' + k.ismetles + ' ismétlés. ' +
+    (tobbIsmetles ? tobbIsmetles + ' ' : '') +
+    'Egy ismétlés annyiszor hívja a rendezést, hogy legalább ' + tizedes(v.mintaido_ms, 0) + ' ms rendezés legyen ' +
+    'benne (a konzolon 6 ms, itt az óra durvább lépései miatt több); a hívások ' + v.adatsorszoveg + '. ' +
+    stopperSzoveg(felbontas) + ' Ami egy lépésnél rövidebb, azt a sok hívás átlaga mutatja meg. A táblázat ideje az ' +
+    'ismétlések gyorsabbik végéről való: tizedük volt ennél is gyorsabb, így egy-egy megzavart ismétlés nem számít. ' +
+    'Az összehasonlítások és mozgatások száma az első adatsorra (mag: ' + k.mag + ') vonatkozik.' +
+    (korlat ? ' A < jelű rendezés rövidebb, mint amit az óra mérni tud, vagy a mérése nem fért bele az időkeretbe ' +
+      '(egy összevetés 9 ismétlésig legfeljebb kb. 15 másodpercig mér, több ismétlésnél arányosan tovább), ezért az ' +
+      'ideje csak felső korlát.' : '') +
+    ' A letöltött CSV minden sorában ott a gép is, amennyit a böngésző elárul róla (processzor: ' + gep.processzor +
+    '; böngésző: ' + gep.bongeszo + '; rendszer: ' + gep.rendszer + '), és a dátum, hogy az Osztály nézet ' +
+    'összegyűjthesse.' + (lassusagSzoveg(k.valasztott) ? ' ' + lassusagSzoveg(k.valasztott) : '');
+  return { elso, miert };
+}
+
+// The growth chart's note: with times (`idovel`), what a point is, and if a
+// point is missing (`hianyzik`), why; under "Miért?" how they were
+// measured; with counts, whose data they are.
+function novekedesMegjegyzes(idovel, ismetles, mag, hianyzik, keret_mp, felbontas) {
+  if (!idovel)
+    return { elso: 'Az összehasonlítások és mozgatások pontos száma azokon a számokon, amelyeket a választott mag (' +
+      mag + ') ad.', miert: '' };
+  return {
+    elso: 'Minden pont egy rendezés ideje µs-ban, ' + ismetles + ' ismétlésből.' +
+      (hianyzik ? ' Ahol egy vonalról hiányzik egy pont, azt a lap nem tudta megmérni.' : ''),
+    miert: 'Minden pont ' + ismetles + ' ismétlés alsó tizede, ugyanúgy mérve, mint az Összevetés nézetben. ' +
+      stopperSzoveg(felbontas) +
+      (hianyzik ? ' Ha egy vonalon hiányzik egy pont, annak a mérése nem fért bele az időkeretbe (az egész ábrát ' +
+        'legfeljebb kb. ' + keret_mp + ' másodpercig méri a lap), vagy a rendezés rövidebb volt, mint amit az óra ' +
+        'mérni tud. Az ilyen rendezés neve mellett a jelmagyarázatban nem áll zárójeles osztály; ha egy rendezésnek ' +
+        'egy pontja sem maradt, a vonala és a jelmagyarázatból a neve is hiányzik.' : ''),
+  };
+}
+
+// The step view's note: what a move counts and where the code is from;
+// under "Miért?" the console tool that prints the same (`parancs`, its
+// arguments), and, with two sorts side by side (`ketto`), where the pass
+// table went.
+function lepesMegjegyzes(parancs, ketto) {
+  return {
+    elso: 'Egy csere 3 mozgatás: az egyik érték a segédváltozóba, a másik a helyére, végül a segédváltozóé a másik ' +
+      'helyére. A kód a program saját kódja (src/main.cpp), a sorszámok az ottaniak.' +
+      (ketto ? ' A menettáblázat akkor látszik, ha egy rendezést nézel (Mellette: nincs).' : ''),
+    miert: (ketto ? 'A lépések' : 'A menettáblázat és a lépések') + ' ugyanazok, amelyeket a konzolos lepesek eszköz ír ' +
+      'ezekre a számokra (lepesek ' + parancs + ')' + (ketto ? '.' : ': a tömb minden menet után, [szögletes ' +
+      'zárójelben] a menetben mozgatott helyek.'),
+  };
+}
+
 // ------------------------------------------------------ typed values ----
 
 const LEGTOBB_LEPES = 50; // values the step-by-step view takes, as the console tool lepesek does
@@ -202,7 +319,7 @@ const INT_ALSO = -2147483648, INT_FELSO = 2147483647; // the program's int
 // field and what it takes.
 function ertekekBeolvasasa(szoveg, legtobb = LEGTOBB_ELEM) {
   const darabok = szoveg.split(/[\s,;]+/).filter((d) => d !== '');
-  const mit = 'A Számok mezőbe 1–' + legtobb + ' egész számot írj, vesszővel elválasztva';
+  const mit = 'A Számok mezőbe legfeljebb ' + legtobb + ' egész számot írj, vesszővel elválasztva';
   if (darabok.length === 0) return { hiba: mit + ', például: 5,3,8,1,9,2.' };
   if (darabok.length > legtobb) return { hiba: mit + '; most ' + darabok.length + ' szám áll benne.' };
   const ertekek = [];
@@ -237,9 +354,14 @@ function egeszMezo(szoveg, mezo, also, felso) {
 // sorted. `mentett` {nev, ertek, jeloles} is the saved value at the right.
 // Only every `minden`-th place and value is written when the bars are
 // narrow (and the first, unless the second is), and always those the step
-// touches.
-function oszlopok(ertekek, jeloles, tudott, mentett, minden = 1) {
+// touches. `reszek` may add {nevek}, the code's names of places (place from
+// 1: ['j']), written under their places, and {tipp: {valasztott}}: each bar
+// then holds a button a guess is made with (the saved value's slot one too,
+// empty or not), those in `valasztott` (places, 'mentett') pressed.
+function oszlopok(ertekek, jeloles, tudott, mentett, minden = 1, reszek = {}) {
   const n = ertekek.length;
+  const nevek = reszek.nevek || {};
+  const tipp = reszek.tipp || null;
   const mind = mentett && mentett.ertek !== null ? ertekek.concat([mentett.ertek]) : ertekek;
   const also = Math.min(0, ...mind);
   const felso = Math.max(1, ...mind);
@@ -251,13 +373,23 @@ function oszlopok(ertekek, jeloles, tudott, mentett, minden = 1) {
   const f = (x) => x.toFixed(3).replace(/\.?0+$/, '');
   const sav = (x, w) => 'left:' + f(x) + '%;width:' + f(w) + '%';
   const ki = [];
-  const oszlop = (x, v, osztaly, alatta, irva, kulcs, lejjebb) => {
+  // A bar; with a guess to make, a button over it, named for a screen reader
+  // by its place and value, pressed when chosen (the bar then marked too).
+  const doboz = (osztaly, kulcs, stilus, cimke, ...gyerekek) => {
+    const be = !!tipp && tipp.valasztott.includes(kulcs);
+    return el('div', { class: osztaly + (be ? ' tippelt' : ''), 'data-hely': kulcs, style: stilus }, gyerekek,
+      tipp && el('button', { type: 'button', class: 'tippgomb', 'data-hely': kulcs, 'aria-pressed': String(be),
+        'aria-label': cimke }));
+  };
+  const oszlop = (x, v, osztaly, alatta, irva, kulcs, lejjebb, cimke) => {
     const teto = Math.min(y(v), y(0));
     const magas = Math.max(Math.abs(y(v) - y(0)), 0.6);
-    ki.push(el('div', { class: osztaly, 'data-hely': kulcs, style: sav(x, szel * 0.8) },
+    const index = nevek[kulcs] && nevek[kulcs].length ? nevek[kulcs].join(', ') : null;
+    ki.push(doboz(osztaly, kulcs, sav(x, szel * 0.8), cimke,
       el('div', { class: 'rud', style: 'top:' + f(teto) + '%;height:' + f(magas) + '%' },
         irva && el('span', { class: 'ertek' }, v)),
-      irva && el('span', { class: 'hely' + (lejjebb ? ' masodik' : '') }, alatta)));
+      irva && el('span', { class: 'hely' + (lejjebb ? ' masodik' : '') }, alatta),
+      index && el('span', { class: 'index' + (lejjebb ? ' masodik' : '') }, index)));
   };
   // A place the step touches is always written, and then its neighbours
   // closer than `minden` are not, so that no two run together.
@@ -269,13 +401,18 @@ function oszlopok(ertekek, jeloles, tudott, mentett, minden = 1) {
     const osztaly = ['oszlop', j || '', tudott && tudott.vegleges[i] ? 'vegleges' : '',
       tudott && tudott.rendezett[i] ? 'rendezett' : ''].filter(Boolean).join(' ');
     // Two marked neighbours on narrow bars: the second's place one line lower.
-    oszlop(i * szel + szel * 0.1, v, osztaly, i + 1, irva(i), i + 1, minden > 1 && i > 0 && irva(i) && irva(i - 1));
+    oszlop(i * szel + szel * 0.1, v, osztaly, i + 1, irva(i), i + 1, minden > 1 && i > 0 && irva(i) && irva(i - 1),
+      i + 1 + '. hely: ' + v);
   });
   if (mentett) {
     const x = (n + kihagy) * szel + szel * 0.1;
     ki.push(el('div', { class: 'mentetthely', style: sav(x - szel * 0.05, szel * 0.9) }));
     if (mentett.ertek !== null)
-      oszlop(x, mentett.ertek, 'oszlop mentett ' + (mentett.jeloles || ''), mentett.nev, true, 'mentett');
+      oszlop(x, mentett.ertek, 'oszlop mentett ' + (mentett.jeloles || ''), mentett.nev, true, 'mentett', false,
+        mentett.nev + ': ' + mentett.ertek);
+    else if (tipp)
+      ki.push(doboz('oszlop mentett ures', 'mentett', sav(x, szel * 0.8), mentett.nev + ': üres',
+        el('span', { class: 'hely' }, mentett.nev)));
     else ki.push(el('span', { class: 'hely mentettnev', style: sav(x, szel * 0.8) }, mentett.nev));
   }
   return ki;
@@ -292,8 +429,7 @@ function tudottHelyek(rendezes, n, lepesek, k) {
   const vegleges = Array(n).fill(false), rendezett = Array(n).fill(false);
   if (n === 0) return { vegleges, rendezett };
   if (k >= lepesek.length) return { vegleges: Array(n).fill(true), rendezett };
-  let kesz = 0; // passes completed
-  if (k > 0) kesz = lepesek[k].menet > lepesek[k - 1].menet ? lepesek[k - 1].menet : lepesek[k - 1].menet - 1;
+  const kesz = keszMenetek(lepesek, k);
   const nev = RENDEZESEK[rendezes].nev;
   const jelol = (tomb, tol, ig) => {
     for (let i = Math.max(tol, 1); i <= Math.min(ig, n); i++) tomb[i - 1] = true;
@@ -312,6 +448,14 @@ function tudottHelyek(rendezes, n, lepesek, k) {
     if (kesz > 0) jelol(rendezett, 1, kesz + 1);
   }
   return { vegleges, rendezett };
+}
+
+// The passes a sort has completed after the first k of its steps: a pass
+// counts once its last step is made, and after the last step every one.
+function keszMenetek(lepesek, k) {
+  if (k <= 0 || lepesek.length === 0) return 0;
+  if (k >= lepesek.length) return lepesek[lepesek.length - 1].menet;
+  return lepesek[k].menet > lepesek[k - 1].menet ? lepesek[k - 1].menet : lepesek[k - 1].menet - 1;
 }
 
 // ------------------------------------------------ the code beside it ----
@@ -358,6 +502,49 @@ function kodsorok(sorok, felretett) {
   for (const [fajta, minta] of Object.entries(mintak))
     ki[fajta] = sorok.filter((s) => minta.test(s.szoveg.replace(/\/\/.*$/, ''))).map((s) => s.sor);
   return ki;
+}
+
+// A line of the program as a student reads it: the program spells its
+// accented letters as Windows-1250 bytes in hex escapes ("Bubor\xE9kos"),
+// shown here as the letters they are (Buborékos).
+let kodlap = null;
+function kodSzoveg(sor) {
+  return sor.replace(/\\x([0-9A-Fa-f]{2})/g, (_, h) => {
+    kodlap = kodlap || new TextDecoder('windows-1250');
+    return kodlap.decode(Uint8Array.of(parseInt(h, 16)));
+  });
+}
+
+// The names a line of code gives the places of the step it made: the
+// operands of its comparison (left to right: the step's bal and jobb) or of
+// its assignment (hova, then honnan), each r[…] giving its index, as
+// {place: ['j']}, spaces left out (j+1); two names of one place both
+// (minimum selection's r[m] = r[i] when m is i). The saved value, named
+// `felretett`, has its own slot and name and is left out; so is a line that
+// makes no such step ({}).
+function indexNevek(lepes, sor, felretett) {
+  if (!lepes || !sor) return {};
+  const tag = '(r\\[([^\\]]*)\\]|\\b' + felretett + '\\b)';
+  const muvelet = lepes.muvelet === 'osszehasonlitas' ? '\\s*(?:[<>]=?|[!=]=)\\s*' : '\\s*=\\s*';
+  const m = new RegExp(tag + muvelet + tag).exec(sor.replace(/\/\/.*$/, ''));
+  if (!m) return {};
+  const [bal, jobb] = lepes.muvelet === 'osszehasonlitas' ? [lepes.bal, lepes.jobb] : [lepes.hova, lepes.honnan];
+  const ki = {};
+  for (const [hely, index] of [[bal, m[2]], [jobb, m[4]]])
+    if (hely !== 'mentett' && index !== undefined) (ki[hely] = ki[hely] || []).push(index.replace(/\s+/g, ''));
+  return ki;
+}
+
+// What the saved value is, in one sentence: the exchanging sorts' seged
+// holds one value while the other takes its place; the shifting insertion's
+// holds the value being inserted while the larger ones move up.
+function felretettMondat(felretett) {
+  const nev = valtozoNevelo(felretett) + felretett;
+  return felretett === 'seged'
+    ? nev[0].toUpperCase() + nev.slice(1) + ' egy segédváltozó: csere közben ebben vár az egyik érték, amíg a másik ' +
+      'átkerül a helyére.'
+    : nev[0].toUpperCase() + nev.slice(1) + ' egy segédváltozó: a menetben beszúrandó értéket tartja, amíg a nála ' +
+      'nagyobbak egy hellyel jobbra csúsznak.';
 }
 
 // ----------------------------------------------- step-by-step player ----
@@ -445,6 +632,101 @@ function menetsor(tabla, menet) {
   return tabla.split('\n').findIndex((s) => s.startsWith(menet + '. '));
 }
 
+// The core's pass table (menettablazat) in its parts: `leiras`, the words
+// before the table (the sort's name and what a pass of it does); `sorok`,
+// the table's lines from its header to its totals, each {szoveg, menet}
+// (menet: the pass the line shows, 0 for the start, null for the header and
+// the totals line); `jegyzet`, the note under it.
+function menettablaReszei(tabla) {
+  const sorok = tabla.replace(/\n$/, '').split('\n');
+  const fej = sorok.findIndex((s) => /^menet\s/.test(s));
+  const osszesen = sorok.findIndex((s) => s.startsWith('összesen'));
+  if (fej < 0 || osszesen < fej) return { leiras: tabla.replace(/\n$/, ''), sorok: [], jegyzet: '' };
+  const menet = (s) => {
+    const m = /^(\d+)\. /.exec(s);
+    return m ? Number(m[1]) : s.startsWith('kezdet') ? 0 : null;
+  };
+  return {
+    leiras: sorok.slice(0, fej).join('\n').replace(/\n+$/, ''),
+    sorok: sorok.slice(fej, osszesen + 1).map((s) => ({ szoveg: s, menet: menet(s) })),
+    jegyzet: sorok.slice(osszesen + 1).join('\n'),
+  };
+}
+
+// The pass table's lines to show: all of them, or with the totals hidden
+// (`rejtve`) only those of what has happened, the header, the start and the
+// `kesz` passes completed, so that no figure is there before its pass is.
+function menettablaSorai(reszek, kesz, rejtve) {
+  if (!rejtve) return reszek.sorok;
+  return reszek.sorok.filter((s, i) => i === 0 || (s.menet !== null && s.menet <= kesz));
+}
+
+// The counters over the bars after `lepes` of `osszes` steps: steps,
+// comparisons and moves so far, each against the sort's total unless the
+// totals are hidden (`rejtve`). `f` holds the totals, `a` the counts so far.
+function szamlalok(lepes, osszes, a, f, rejtve) {
+  const per = (x) => (rejtve ? '' : ' / ' + x);
+  return ['Lépés: ' + lepes + per(osszes), 'Összehasonlítás: ' + a.osszehasonlitas + per(f.osszehasonlitas),
+    'Mozgatás: ' + a.mozgatas + per(f.mozgatas)];
+}
+
+// The words under the bars before the first step: the size, and unless
+// the totals are hidden, how many steps the sort takes.
+function kezdetLeiras(n, osszes, rejtve) {
+  if (osszes === 0) return 'Kezdet: ' + n + ' elem; nincs mit rendezni.';
+  return 'Kezdet: ' + n + ' elem' + (rejtve ? '.' : ', ' + osszes + ' lépés a rendezés végéig.');
+}
+
+// --------------------------------------------------- guessing a step ----
+
+// A guess at the next step judged against the step the routine then made:
+// two places guess a comparison of those two (in either order), one place a
+// move that writes there; a place is a position from 1 or 'mentett', the
+// saved value, named `felretett` in the sort. {jo, elotag, mondat}: whether
+// it was right, "Jó tipp" or "Nem jó tipp", and one sentence saying so
+// with what the sort did and, if it was wrong, what was guessed. Null
+// with no guess or no step.
+function tippBiralat(tipp, lepes, felretett) {
+  if (!tipp || tipp.length === 0 || !lepes) return null;
+  const valtozo = (rag) => valtozoNevelo(felretett) + felretett + ' változó' + rag;
+  const ket = (a, b) => {
+    if (a === 'mentett' || b === 'mentett') {
+      const h = a === 'mentett' ? b : a;
+      return szamNevelo(h) + h + '. elemet és ' + valtozo('t');
+    }
+    const [x, y] = [a, b].sort((p, q) => p - q);
+    return szamNevelo(x) + x + '. és ' + szamNevelo(y) + y + '. elemet';
+  };
+  const hova = (h) => (h === 'mentett' ? valtozo('ba') : szamNevelo(h) + h + '. helyre');
+  let jo, mondat;
+  if (lepes.muvelet === 'osszehasonlitas') {
+    const mit = 'a rendezés ' + ket(lepes.bal, lepes.jobb) + ' hasonlítja össze';
+    jo = tipp.length === 2 && tipp.includes(lepes.bal) && tipp.includes(lepes.jobb);
+    mondat = jo ? mit : tipp.length === 2 ? mit + ', nem ' + ket(tipp[0], tipp[1])
+      : 'most nem mozgatás jön, hanem összehasonlítás: ' + mit;
+  } else {
+    const mit = 'a rendezés ' + hova(lepes.hova) + ' ír';
+    jo = tipp.length === 1 && tipp[0] === lepes.hova;
+    mondat = jo ? mit : tipp.length === 1 ? mit + ', nem ' + hova(tipp[0])
+      : 'most nem összehasonlítás jön, hanem mozgatás: ' + mit;
+  }
+  const elotag = jo ? 'Jó tipp' : 'Nem jó tipp';
+  return { jo, elotag, mondat: elotag + ': ' + mondat + '.' };
+}
+
+// The guess so far after a click on the place `hely`: a chosen place is
+// unchosen, another one joins, and a third takes the place of the older
+// two's first.
+function tippValaszt(tipp, hely) {
+  if (tipp.includes(hely)) return tipp.filter((h) => h !== hely);
+  return tipp.concat([hely]).slice(-2);
+}
+
+// The score in words: "Eddig 5 tipp, ebből 3 jó."; before the first guess, none.
+function pontSzoveg(jo, osszes) {
+  return osszes === 0 ? 'Még nem tippeltél.' : 'Eddig ' + osszes + ' tipp, ebből ' + jo + ' jó.';
+}
+
 // ------------------------------------------------ the program's times ----
 
 // The six times the program showed, from its screens (kepernyok): each
@@ -471,7 +753,8 @@ function novekedesSvg(pontok, tengelycim, szeles, magas, osztalyok) {
   const bal = 78, jobb = alul ? 48 : 330, fent = 16, lent = 50;
   const jelmagas = alul ? RENDEZESEK.length * 22 + 12 : 0;
   const meret = '0 0 ' + szeles + ' ' + (magas + jelmagas);
-  const svg = (...gyerekek) => el('svg', { xmlns: 'http://www.w3.org/2000/svg', viewBox: meret, role: 'img' }, gyerekek);
+  const svg = (...gyerekek) => el('svg', { xmlns: 'http://www.w3.org/2000/svg', viewBox: meret, role: 'img',
+    'aria-label': 'Ábra: a hat rendezés ' + tengelycim + ' értéke az elemszám szerint, N és N² meredekséggel' }, gyerekek);
   if (jo.length === 0) return svg();
   const lg = Math.log10;
   const nmin = Math.min(...jo.map((p) => p.n)), nmax = Math.max(...jo.map((p) => p.n));
@@ -547,10 +830,109 @@ function felso(t) {
   return (t < 0 ? '⁻' : '') + String(Math.abs(t)).split('').map((c) => jegy[c]).join('');
 }
 
+// ------------------------------------------------------------ links ----
+
+// The views by the names a link gives them, in the lesson's order
+// (docs/ora.md): the program, its sorts step by step, the comparison, the
+// class's results; growth after the lesson.
+const NEZETEK = ['program', 'lepesenkent', 'osszevetes', 'osztaly', 'novekedes'];
+
+// What a link may set in each view, in the order it names them: a field's
+// text as it would be typed (adatok, elemszam, mag, ismetles, and the step,
+// lepes), or a choice by its name (alak, rendezes, masik, mod, rejtve, abra).
+const LINK_MEZOK = {
+  program: [],
+  lepesenkent: ['adatok', 'alak', 'elemszam', 'mag', 'rendezes', 'masik', 'lepes', 'mod', 'rejtve'],
+  osszevetes: ['elemszam', 'alak', 'mag', 'ismetles', 'rendezes', 'rejtve'],
+  osztaly: [],
+  novekedes: ['alak', 'mag', 'abra'],
+};
+
+// The choices a link names, each {mezo: its name in a sentence, nevek: the
+// names it takes, in the order of the page's choices}.
+const LINK_VALASZTASOK = {
+  alak: { mezo: 'Az alak', nevek: ALAKOK.map((a) => a.nev) },
+  rendezes: { mezo: 'A rendezés', nevek: RENDEZESEK.map((r) => r.nev) },
+  masik: { mezo: 'A mellette futó rendezés', nevek: RENDEZESEK.map((r) => r.nev) },
+  mod: { mezo: 'A mód', nevek: ['nezes', 'tipp'] },
+  rejtve: { mezo: 'A rejtve mező', nevek: ['0', '1'] },
+  abra: { mezo: 'Az ábra', nevek: ['muvelet', 'ido'] },
+};
+
+// A link's text for a value: escaped where it must be, its commas kept.
+const linkKodol = (s) => encodeURIComponent(s).replace(/%2C/gi, ',');
+
+// The setup a link's fragment (location.hash) names: {nezet, mezok} with
+// the typed fields' texts as they stand and each choice as the page's
+// index (rendezes in the comparison: a list of them; rejtve: true or
+// false; mod and abra: their names), or {nezet, hiba} with the page's own
+// sentence for the first thing wrong, nezet null if that is the view. Null
+// for no fragment at all.
+function linkBeolvasasa(hash) {
+  const szoveg = String(hash || '').replace(/^#/, '');
+  if (szoveg === '') return null;
+  const parok = [];
+  for (const resz of szoveg.split('&').filter(Boolean)) {
+    const hol = resz.indexOf('=');
+    try {
+      parok.push([resz.slice(0, hol < 0 ? resz.length : hol), hol < 0 ? '' : decodeURIComponent(resz.slice(hol + 1))]);
+    } catch {
+      return { nezet: null, hiba: 'A link egy része („' + resz + '”) nem olvasható.' };
+    }
+  }
+  const nezetPar = parok.find(([k]) => k === 'nezet');
+  if (!nezetPar) return { nezet: null, hiba: 'A link nem mondja meg, melyik nézetet nyissa meg (nezet=…).' };
+  const nezet = nezetPar[1];
+  if (!NEZETEK.includes(nezet))
+    return { nezet: null, hiba: 'A nézet ezek egyike lehet: ' + NEZETEK.join(', ') + '; „' + nezet + '” nem ilyen.' };
+  const sajat = LINK_MEZOK[nezet];
+  const mezok = {};
+  for (const [k, v] of parok) {
+    if (k === 'nezet') continue;
+    if (!sajat.includes(k))
+      return { nezet, hiba: sajat.length
+        ? 'A link „' + k + '” mezőjét ez a nézet nem ismeri; ezeket ismeri: ' + sajat.join(', ') + '.'
+        : 'A link „' + k + '” mezőjét ez a nézet nem ismeri: itt nincs mit beállítani.' };
+    const valasztas = LINK_VALASZTASOK[k];
+    if (!valasztas) {
+      mezok[k] = v;
+      continue;
+    }
+    const lista = k === 'rendezes' && nezet === 'osszevetes';
+    const nevek = lista ? v.split(',').filter((d) => d !== '') : [v];
+    const indexek = nevek.map((d) => valasztas.nevek.indexOf(d));
+    const rossz = indexek.indexOf(-1);
+    if (rossz >= 0)
+      return { nezet, hiba: valasztas.mezo + ' ezek egyike lehet: ' + valasztas.nevek.join(', ') + '; „' + nevek[rossz] + '” nem ilyen.' };
+    mezok[k] = lista ? indexek : k === 'rejtve' ? indexek[0] === 1 : k === 'mod' || k === 'abra' ? v : indexek[0];
+  }
+  if ('adatok' in mezok && 'alak' in mezok)
+    return { nezet, hiba: 'A link vagy számokat adjon (adatok=…), vagy kitöltést (alak=…), a kettőt együtt nem.' };
+  return { nezet, mezok };
+}
+
+// The fragment of a link to the setup {nezet, mezok} as linkBeolvasasa
+// gives it back; a field that is undefined, null or false is left out.
+function linkKeszites(nezet, mezok = {}) {
+  const reszek = ['nezet=' + nezet];
+  for (const k of LINK_MEZOK[nezet]) {
+    const v = mezok[k];
+    if (v === undefined || v === null || v === false) continue;
+    const valasztas = LINK_VALASZTASOK[k];
+    const szoveg = k === 'rejtve' ? '1' : !valasztas || k === 'mod' || k === 'abra' ? String(v)
+      : [].concat(v).map((i) => valasztas.nevek[i]).join(',');
+    reszek.push(k + '=' + linkKodol(szoveg));
+  }
+  return '#' + reszek.join('&');
+}
+
 if (typeof module !== 'undefined')
   module.exports = {
     el, cella, nevelo, felsorolas, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, kepernyoIdo, csoportos, tizedes, jegyek, idoSzoveg,
     helySzoveg, lassusagSzoveg, ismetlesSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopok, tudottHelyek, rutinSorai,
     lepesFajta, kodsorok, lepesekBeolvasasa, lejatszas, lepesLeiras, menetsor, programIdok, novekedesSvg,
-    osztalySzoveg, felso, SEBESSEGEK, sebessegSzoveg,
+    osztalySzoveg, felso, SEBESSEGEK, sebessegSzoveg, szamNevelo, valtozoNevelo, keszMenetek, kodSzoveg, indexNevek,
+    felretettMondat, menettablaReszei, menettablaSorai, szamlalok, kezdetLeiras, tippBiralat, tippValaszt, pontSzoveg,
+    NEZETEK, LINK_MEZOK, linkBeolvasasa, linkKeszites, megjegyzesFa, stopperSzoveg, oraSzovegek, osszevetesMegjegyzes,
+    novekedesMegjegyzes, lepesMegjegyzes,
   };

@@ -6,8 +6,8 @@
 // the page only as element trees (rajz.js) or text, never as markup.
 //
 // Layout: the workers and their jobs; the tabs; the program; the
-// comparison; step by step; growth; keyboard; start. The class view is
-// osztalynezet.js's.
+// comparison; step by step; growth; links; keyboard; start. The class view
+// is osztalynezet.js's.
 
 'use strict';
 
@@ -95,15 +95,34 @@
 
   // ---------------------------------------------------------- tabs ----
 
+  // The views as links name them, and their sections.
+  const SZAKASZOK = { program: 'program', lepesenkent: 'lepesenkent', osszevetes: 'osszevetes-nezet', osztaly: 'osztaly',
+    novekedes: 'novekedes' };
+  const fulek = [...document.querySelectorAll('nav [role="tab"]')];
   let nezet = 'program';
-  document.querySelectorAll('nav button').forEach((ful) =>
-    ful.addEventListener('click', () => {
-      nezet = ful.getAttribute('aria-controls');
-      document.querySelectorAll('nav button').forEach((f) => f.setAttribute('aria-selected', String(f === ful)));
-      document.querySelectorAll('main section').forEach((s) => (s.hidden = s.id !== nezet));
-      ujrarajzol();
-    })
-  );
+  function fulValt(id) {
+    nezet = id;
+    fulek.forEach((f) => {
+      const be = f.getAttribute('aria-controls') === id;
+      f.setAttribute('aria-selected', String(be));
+      f.tabIndex = be ? 0 : -1;
+    });
+    document.querySelectorAll('main section').forEach((s) => (s.hidden = s.id !== id));
+    ujrarajzol();
+    linkFrissit();
+  }
+  fulek.forEach((ful) => ful.addEventListener('click', () => fulValt(ful.getAttribute('aria-controls'))));
+  // The tabs as one stop for the keyboard: the arrows, Home and End move between them.
+  $('ful-program').parentElement.addEventListener('keydown', (e) => {
+    const most = fulek.indexOf(document.activeElement);
+    if (most < 0) return;
+    const hova = { ArrowRight: most + 1, ArrowLeft: most - 1, Home: 0, End: fulek.length - 1 }[e.key];
+    if (hova === undefined) return;
+    e.preventDefault();
+    const ful = fulek[(hova + fulek.length) % fulek.length];
+    ful.focus();
+    ful.click();
+  });
 
   // ---------------------------------------------------- the program ----
 
@@ -144,7 +163,7 @@
     const tick = 1e6 / programOra.orajel;
     rajzol($('program-idok').tBodies[0], programIdok(kepernyok(szoveg)).map((s) => el('tr', null,
       el('td', { 'data-cim': 'Rendezés' }, s.cim),
-      el('td', { 'data-cim': 'Eltelt idő (óraütés)', 'data-ertek': String(s.ido) }, csoportos(s.ido)),
+      el('td', { 'data-cim': 'Eltelt idő (óraegység)', 'data-ertek': String(s.ido) }, csoportos(s.ido)),
       el('td', { 'data-cim': 'Ugyanez ms-ban' }, idoSzoveg((s.ido * tick) / 1000)))));
     $('program-idok-hely').hidden = false;
   }
@@ -226,20 +245,35 @@
       })
       .catch(() => {});
 
-  const stopperSzoveg = () =>
-    'A stopper itt a böngésző saját órája, amely ' + csoportos(stopper.felbontas) +
-    ' µs-onként lép (a lap megmérte): a valóban eltelt időt méri, nem csak azt, amíg a processzor ' +
-    'a rendezésen dolgozott, mint a konzolon.';
+  let osszevetes = null; // the comparison on screen: {k: its settings, v: the core's answer}
+  let osszevetesMutatva = false; // its counts shown though hidden ones were asked for
 
-  $('osszevetes-urlap').addEventListener('submit', (e) => {
-    e.preventDefault();
+  // The comparison's table, its counts hidden until asked for if so ticked.
+  function osszevetesTabla() {
+    const rejtve = $('o-rejtve').checked && !osszevetesMutatva;
+    rajzol($('osszevetes').tBodies[0], osszevetes.v.sorok.map((s) =>
+      el('tr', { 'data-rendezes': s.rendezes }, osszevetesCellak(s, rejtve).map((c) => cella(c, OSZLOPCIMEK)))));
+    $('o-mutasd').hidden = !rejtve;
+  }
+
+  // A refused or failed comparison leaves no earlier one on screen as if it were this one's.
+  function osszevetesTorles() {
+    osszevetes = null;
+    rajzol($('osszevetes').tBodies[0]);
+    ['o-csv', 'o-csv-hu', 'o-adatok', 'o-mutasd'].forEach((id) => ($(id).hidden = true));
+    rajzol($('o-megjegyzes'));
+    $('o-holtverseny').textContent = '';
+    linkFrissit();
+  }
+
+  function osszevetesIndit() {
     const n = egeszMezo($('o-elemszam').value, 'Az elemszám', 1, LEGTOBB_ELEM);
-    const mag = egeszMezo($('o-mag').value, 'A mag', 0, 4294967295);
+    const mag = egeszMezo($('o-mag').value, 'A mag', 0, LEGNAGYOBB_MAG);
     const ismetles = egeszMezo($('o-ismetles').value, 'Az ismétlések száma', 1, 100);
     const valasztott = [...document.querySelectorAll('input[name="o-rendezes"]:checked')]
       .reduce((b, d) => b | (1 << Number(d.value)), 0);
     const nincs = valasztott ? null : 'Válassz legalább egy rendezést a hat közül.';
-    if (!urlapHiba('o-hiba', n.hiba || mag.hiba || ismetles.hiba || nincs)) return;
+    if (!urlapHiba('o-hiba', n.hiba || mag.hiba || ismetles.hiba || nincs)) return osszevetesTorles();
     const k = {
       fajta: 'osszevetes',
       n: n.ertek,
@@ -248,48 +282,56 @@
       ismetles: ismetles.ertek,
       valasztott: valasztott,
     };
+    osszevetesTorles(); // while it measures, no earlier table stands for this one
     munka(k, haladas('o'))
       .then((v) => {
-        rajzol($('osszevetes').tBodies[0], v.sorok.map((s) =>
-          el('tr', { 'data-rendezes': s.rendezes }, osszevetesCellak(s).map((c) => cella(c, OSZLOPCIMEK)))));
+        osszevetes = { k, v };
+        osszevetesMutatva = false;
+        osszevetesTabla();
         const datum = new Date().toISOString().slice(0, 19).replace('T', ' ') + ' UTC';
         letoltes('o-csv', csvGeppel(v.csv, gep, datum), 'text/csv');
         letoltes('o-csv-hu', csvGeppel(v.csv_hu, gep, datum), 'text/csv');
-        const korlat = v.sorok.some((s) => s.korlat);
-        const tobbIsmetles = ismetlesSzoveg(k.ismetles, v.sorok);
-        $('o-megjegyzes').textContent =
-          'A letöltött CSV minden sorában ott a gép is, amennyit a böngésző elárul róla (processzor: ' + gep.processzor +
-          '; böngésző: ' + gep.bongeszo + '; rendszer: ' + gep.rendszer + '), és a dátum, hogy az Osztály nézet ' +
-          'összegyűjthesse. ' + k.n + ' elem, alak: ' + ALAKOK[k.alak].cim + ', mag: ' + k.mag + ', ' + k.ismetles + ' ismétlés. ' +
-          (tobbIsmetles ? tobbIsmetles + ' ' : '') +
-          'Idő: egy rendezés ideje µs-ban, a rendezés saját stopperjével mérve, ahogy a konzolos osszevetes méri: ' +
-          'egy ismétlés annyiszor hívja a rendezést, hogy legalább ' + tizedes(v.mintaido_ms, 0) +
-          ' ms rendezés legyen benne (a konzolon 6 ms, itt az óra durvább lépései miatt több); a hívások ' +
-          v.adatsorszoveg + '. ' + stopperSzoveg() +
-          ' Ami egy lépésnél rövidebb, azt a sok hívás átlaga mutatja meg. A táblázat ideje az ismétlések ' +
-          'gyorsabbik végéről való: tizedük volt ennél is gyorsabb, így egy-egy megzavart ismétlés nem ' +
-          'számít; mellette a medián, a középső ismétlés ideje; az arány a leggyorsabbhoz mérve. Az ' +
-          'összehasonlítások és mozgatások száma az első adatsorra (mag: ' + k.mag + ') vonatkozik.' +
-          (korlat ? ' A < jel: ez a rendezés rövidebb, mint amit az óra mérni tud, vagy a mérése nem fért bele ' +
-            'az időkeretbe (egy összevetés 9 ismétlésig legfeljebb kb. 15 másodpercig mér, több ismétlésnél ' +
-            'arányosan tovább), az ideje csak felső korlát; ' +
-            'ezért nincs helye és aránya.' : '') +
-          (lassusagSzoveg(k.valasztott) ? ' ' + lassusagSzoveg(k.valasztott) : '');
+        rajzol($('o-megjegyzes'), megjegyzesFa(osszevetesMegjegyzes(k, v, gep, stopper.felbontas)));
         $('o-holtverseny').textContent = v.holtverseny;
+        linkFrissit();
         return munka({ fajta: 'adatok', alak: k.alak, n: k.n, mag: k.mag });
       })
       .then((v) => letoltes('o-adatok', v.ertekek.join('\n') + '\n', 'text/plain'))
-      .catch(hibaMutat('o-hiba'));
+      .catch((h) => {
+        osszevetesTorles();
+        hibaMutat('o-hiba')(h);
+      });
+  }
+
+  $('osszevetes-urlap').addEventListener('submit', (e) => {
+    e.preventDefault();
+    osszevetesIndit();
+  });
+  $('o-mutasd').addEventListener('click', () => {
+    osszevetesMutatva = true;
+    osszevetesTabla();
+  });
+  $('o-rejtve').addEventListener('change', () => {
+    osszevetesMutatva = false;
+    if (osszevetes) osszevetesTabla();
+    linkFrissit();
   });
 
   // ------------------------------------------------- step by step ----
 
   const FORRAS = $('forras').textContent; // src/main.cpp as the page was built from it
-  let lepesadat = null; // the core's runs on the values shown: {ertekek, futasok, parancs}
-  let panelek = []; // the runs shown, one or two: {elotag, index, f, lepesek, kod, sorok}
+  let lepesadat = null; // the core's runs on the values shown: {ertekek, futasok, parancs, forras}
+  let panelek = []; // the runs shown, one or two: {elotag, index, f, lepesek, kod, sorok, tabla}
   let lepes = 0; // steps played so far, the same for every run shown
   let ido = null; // the timer while playing
+  let tipp = []; // the guess being made at the next step of the first run: places from 1, or 'mentett'
+  let pont = { jo: 0, osszes: 0 }; // the guesses of this run so far, and how many were right
+  let biralat = null; // the last guess judged, {lepes, jo, elotag, mondat}, shown while its step is
+  let mutatva = false; // the totals shown though hidden ones were asked for
   const csendes = () => window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+  const keskeny = () => window.matchMedia('(max-width: 50em)').matches;
+  const tippel = () => $('l-tipp').checked;
+  const rejtett = () => $('l-rejtve').checked && !mutatva;
 
   hozzafuz($('l-adat'), ALAKOK.map((a, i) => el('option', { value: i }, a.cim + ' (kitöltés)')));
   hozzafuz($('l-masik'), RENDEZESEK.map((r, i) => el('option', { value: i }, r.cim)));
@@ -297,13 +339,24 @@
   const sebesseg = () => SEBESSEGEK[Number($('l-sebesseg').value)];
 
   // What the colours and marks on the bars mean, only those this sort shows.
-  function jelek(index) {
+  function jelek(index, tippel) {
     const nev = RENDEZESEK[index].nev;
     const beill = nev === 'beilleszteses' || nev === 'javitottbeilleszteses';
     return [['hasonlit', 'összehasonlítja (szaggatott keret)'], ['honnan', 'innen olvas (pontozott keret)'],
       ['mozog', 'ide ír (vastag keret)'],
       beill ? ['rendezett', 'rendezett eleje (dupla keret, aláhúzott hely)'] : ['vegleges', 'végleges helyén (csíkos, ✓)']]
-      .map(([o, sz]) => el('li', null, el('span', { class: 'minta ' + o }), sz));
+      .map(([o, sz]) => el('li', null, el('span', { class: 'minta ' + o }), sz))
+      .concat([el('li', null, el('span', { class: 'mintaindex' }, 'j'), 'a hely neve a kiemelt kódsorban')],
+        tippel ? [el('li', null, el('span', { class: 'minta tippelt' }), 'a tipped (kék keret)')] : []);
+  }
+
+  // Keeps the current line of a code box in its middle, where a box
+  // shows only some of the lines (on a phone).
+  function kodGorget(kod) {
+    if (kod.scrollHeight <= kod.clientHeight + 1) return;
+    const li = kod.querySelector('li[aria-current]');
+    if (!li) return (kod.scrollTop = 0);
+    kod.scrollTop += li.getBoundingClientRect().top - kod.getBoundingClientRect().top - (kod.clientHeight - li.offsetHeight) / 2;
   }
 
   // One run's bars, words, counts and code after k steps (its own end at most).
@@ -313,30 +366,40 @@
     const a = lejatszas(lepesadat.ertekek, p.lepesek, sajat);
     const e = p.elotag;
     const doboz = $(e + '-oszlopok');
+    const fokusz = doboz.contains(document.activeElement) ? document.activeElement.dataset.hely : null;
     // Every place and value written while bars are wide enough for them; else every 2nd, 5th or 10th.
     const oszlopSzeles = (doboz.clientWidth || 600) / (n + 1.5);
     const minden = [1, 2, 5, 10].find((m) => m * oszlopSzeles >= 22) || 10;
     const mentett = { nev: p.f.felretett, ertek: a.mentett, jeloles: a.mentettOsztaly };
-    rajzol(doboz, oszlopok(a.tomb, a.kiemeles, tudottHelyek(p.index, n, p.lepesek, sajat), mentett, minden));
+    // The routine's own line that made the last step, and the names it gives the places that step touched.
+    const most = a.utolso ? p.sorok[lepesFajta(a.utolso)][0] : 0;
+    const mostSor = p.kod.find((s) => s.sor === most);
+    const nevek = indexNevek(a.utolso, mostSor && mostSor.szoveg, p.f.felretett);
+    const tippelhet = e === 'l' && tippel() && sajat < p.lepesek.length;
+    rajzol(doboz, oszlopok(a.tomb, a.kiemeles, tudottHelyek(p.index, n, p.lepesek, sajat), mentett, minden,
+      { nevek, tipp: tippelhet ? { valasztott: tipp } : null }));
     doboz.dataset.tomb = a.tomb.join(',');
     doboz.classList.toggle('suru', minden > 1);
+    if (fokusz) {
+      const uj = doboz.querySelector('button[data-hely="' + fokusz + '"]');
+      (uj || $('l-lepes')).focus();
+    }
     if (elore && sajat === k && a.utolso) csusztat(doboz, a.utolso, Math.min(350, 800 / Math.min(sebesseg(), 40)));
     const osszes = p.lepesek.length;
-    $(e + '-leiras').textContent = a.utolso
-      ? lepesLeiras(a.utolso, sajat, p.f.felretett) + (sajat === osszes ? '. Ezzel a rendezés kész.' : '')
-      : 'Kezdet: ' + n + ' elem, ' + osszes + ' lépés a rendezés végéig.' + (osszes ? '' : ' Nincs mit rendezni.');
-    rajzol($(e + '-szamlalo'), [
-      'Lépés: ' + sajat + ' / ' + osszes,
-      'Összehasonlítás: ' + a.osszehasonlitas + ' / ' + p.f.osszehasonlitas,
-      'Mozgatás: ' + a.mozgatas + ' / ' + p.f.mozgatas,
-    ].map((s) => el('span', null, s)));
+    const rejtve = rejtett();
+    let leiras = a.utolso
+      ? lepesLeiras(a.utolso, sajat, p.f.felretett) + (sajat === osszes ? '; ezzel a rendezés kész.' : '.')
+      : kezdetLeiras(n, osszes, rejtve);
+    if (e === 'l' && biralat && biralat.lepes === sajat && a.utolso) leiras = biralat.elotag + ': ' + leiras;
+    $(e + '-leiras').textContent = leiras;
+    rajzol($(e + '-szamlalo'), szamlalok(sajat, osszes, a, p.f, rejtve).map((s) => el('span', null, s)));
     Object.assign($(e + '-szamlalo').dataset, { lepes: sajat, osszehasonlitas: a.osszehasonlitas, mozgatas: a.mozgatas });
-    // The routine's own lines, the one that made the last step marked.
-    const most = a.utolso ? p.sorok[lepesFajta(a.utolso)][0] : 0;
     rajzol($(e + '-kod'), p.kod.map((s) =>
-      el('li', { 'data-sor': s.sor, 'aria-current': s.sor === most && 'step' }, s.szoveg)));
+      el('li', { 'data-sor': s.sor, 'aria-current': s.sor === most && 'step' }, kodSzoveg(s.szoveg))));
+    kodGorget($(e + '-kod'));
     $(e + '-cim').textContent = cim(p.f.rendezes);
-    rajzol($(e + '-jelek'), jelek(p.index));
+    rajzol($(e + '-jelek'), jelek(p.index, tippelhet));
+    $(e + '-seged').textContent = felretettMondat(p.f.felretett);
     return a;
   }
 
@@ -352,40 +415,71 @@
     if (rud && rud.animate) rud.animate([{ transform: 'translateX(' + dx + 'px)' }, { transform: 'none' }], { duration: ms, easing: 'ease-out' });
   }
 
+  // On a phone, after a step: the bars, the step's words and the current
+  // line on the screen, under the buttons that stay at its top.
+  function lathatova() {
+    if (!keskeny() || !panelek.length || nezet !== 'lepesenkent') return;
+    const also = panelek[panelek.length - 1].elotag;
+    const teteje = $('l-cim').getBoundingClientRect().top;
+    const sor = $(also + '-kod').querySelector('li[aria-current]') || $(also + '-kod');
+    const alja = Math.max(sor.getBoundingClientRect().bottom, $(also + '-leiras').getBoundingClientRect().bottom);
+    const gombok = $('l-lejatszo').getBoundingClientRect();
+    if (teteje >= gombok.bottom && alja <= window.innerHeight) return;
+    window.scrollBy(0, teteje - gombok.height - 4);
+  }
+
   function lepesRajzol(elore) {
     const osszes = osszesLepes();
-    const a = panelRajzol(panelek[0], lepes, elore);
+    const p = panelek[0];
+    const a = panelRajzol(p, lepes, elore);
     if (panelek[1]) panelRajzol(panelek[1], lepes, elore);
-    // The pass table of the first run as the core wrote it, the current pass marked and in sight.
-    const f = panelek[0].f;
-    const sorok = f.menettabla.split('\n');
-    const jelolt = menetsor(f.menettabla, a.menet);
-    rajzol($('l-menettabla'), sorok.map((s, i) => [i ? '\n' : '', i === jelolt ? el('mark', null, s) : s]));
+    // The pass table of the first run as the core wrote it, the current pass marked and in sight; with the
+    // totals hidden, only the passes done.
+    const rejtve = rejtett();
+    const sorok = menettablaSorai(p.tabla, keszMenetek(p.lepesek, Math.min(lepes, p.lepesek.length)), rejtve);
+    rajzol($('l-menettabla'), sorok.map((s, i) => [i ? '\n' : '', a.menet > 0 && s.menet === a.menet ? el('mark', null, s.szoveg) : s.szoveg]));
     $('l-menettabla').dataset.menet = a.menet;
+    $('l-menetleiras').textContent = p.tabla.leiras;
+    $('l-menetjegyzet').textContent = p.tabla.jegyzet;
     const mark = $('l-menettabla').querySelector('mark');
     const doboz = $('l-tablahely');
     if (mark)
       doboz.scrollTop += mark.getBoundingClientRect().top - doboz.getBoundingClientRect().top - doboz.clientHeight / 2;
+    $('l-szamok-hely').hidden = rejtve;
+    $('l-mutasd').hidden = !rejtve;
+    // The guess: the score, and what the last one was or what to do.
+    $('l-tipphely').hidden = !tippel();
+    $('l-pont').textContent = pontSzoveg(pont.jo, pont.osszes);
+    Object.assign($('l-pont').dataset, { jo: pont.jo, osszes: pont.osszes });
+    $('l-tipp-valasz').textContent = biralat && biralat.lepes === lepes ? biralat.mondat
+      : lepes >= p.lepesek.length ? 'A rendezés véget ért.'
+      : 'Kattints a két oszlopra, amelyet a rendezés most összehasonlít, vagy arra az egyre, ahová most ír; aztán Lépés ▶.';
     $('l-vissza').disabled = $('l-elejere').disabled = lepes === 0;
     $('l-lepes').disabled = lepes >= osszes;
-    $('l-lejatszas').disabled = osszes === 0;
+    $('l-lejatszas').disabled = osszes === 0 || tippel();
+    // Each step read out once, not forty a second while playing.
+    $('l-leiras').setAttribute('aria-live', ido ? 'off' : 'polite');
     if (lepes >= osszes) megall();
+    linkFrissit();
+    if (elore !== undefined) lathatova();
   }
 
   function megall() {
     clearInterval(ido);
     ido = null;
     $('l-lejatszas').textContent = '▶ Lejátszás';
+    $('l-leiras').setAttribute('aria-live', 'polite');
   }
 
   // Plays from here, or from the start once at the end; the last speed
   // goes to the end at once. With no step there is nothing to play.
   function indul() {
     const osszes = osszesLepes();
-    if (osszes === 0) return;
+    if (osszes === 0 || tippel()) return;
     if (lepes >= osszes) lepes = 0;
     if (sebesseg() === Infinity) return lepesre(osszes);
     $('l-lejatszas').textContent = '‖ Szünet';
+    $('l-leiras').setAttribute('aria-live', 'off');
     ido = setInterval(() => {
       if (lepes >= osszesLepes()) return megall();
       lepes++;
@@ -395,8 +489,27 @@
 
   function lepesre(k, elore) {
     megall();
+    tipp = [];
     lepes = Math.max(0, Math.min(k, osszesLepes()));
     lepesRajzol(elore);
+  }
+
+  // One step on; a guess made is judged first against the step the routine makes.
+  function elore() {
+    if (tippel() && tipp.length && panelek.length) {
+      const b = tippBiralat(tipp, panelek[0].lepesek[lepes], panelek[0].f.felretett);
+      if (b) {
+        pont.osszes++;
+        if (b.jo) pont.jo++;
+        biralat = { lepes: lepes + 1, ...b };
+      }
+    }
+    lepesre(lepes + 1, true);
+  }
+
+  function elolrol() {
+    pont = { jo: 0, osszes: 0 };
+    biralat = null;
   }
 
   function futasValaszt() {
@@ -407,19 +520,39 @@
     panelek = valasztott.map((index, i) => {
       const f = lepesadat.futasok[index];
       const kod = rutinSorai(FORRAS, f.rendezes);
-      return { elotag: i ? 'l2' : 'l', index, f, lepesek: lepesekBeolvasasa(f.csv), kod, sorok: kodsorok(kod, f.felretett) };
+      return { elotag: i ? 'l2' : 'l', index, f, lepesek: lepesekBeolvasasa(f.csv), kod, sorok: kodsorok(kod, f.felretett),
+        tabla: menettablaReszei(f.menettabla) };
     });
     $('l2-panel').hidden = !panelek[1];
     $('l-hely').classList.toggle('ketto', !!panelek[1]);
-    $('l-tablahely').hidden = !!panelek[1];
-    $('l-megjegyzes').textContent = (panelek[1]
-      ? 'A lépések ugyanazok, amelyeket a konzolos lepesek eszköz ír ezekre a számokra (lepesek ' + lepesadat.parancs +
-        '); a menettáblázatot egy rendezésnél mutatja a lap (Mellette: nincs).'
-      : 'A menettáblázat és a lépések ugyanazok, amelyeket a konzolos lepesek eszköz ír ezekre a számokra (lepesek ' +
-        lepesadat.parancs + '): a tömb minden menet után, [szögletes zárójelben] a menetben mozgatott helyek.') +
-      ' Egy csere 3 mozgatás. A kód a program saját forrása (src/main.cpp), a sorszámok az ottaniak.';
+    $('l-tablahely').hidden = $('l-menetleiras-hely').hidden = !!panelek[1];
+    rajzol($('l-megjegyzes'), megjegyzesFa(lepesMegjegyzes(lepesadat.parancs, !!panelek[1])));
     lepes = 0;
-    lepesRajzol();
+    tipp = [];
+    elolrol();
+    lepesRajzol(false);
+  }
+
+  // A refused or failed run leaves nothing of the one before on screen,
+  // nor playing: the bars, code, tables and counts go with it.
+  function lepesTorles() {
+    megall();
+    lepesadat = null;
+    panelek = [];
+    lepes = 0;
+    tipp = [];
+    elolrol();
+    ['l-oszlopok', 'l2-oszlopok', 'l-szamlalo', 'l2-szamlalo', 'l-kod', 'l2-kod', 'l-jelek', 'l2-jelek', 'l-menettabla',
+      'l-megjegyzes'].forEach((id) => rajzol($(id)));
+    rajzol($('lepes-szamok').tBodies[0]);
+    ['l-cim', 'l2-cim', 'l-leiras', 'l2-leiras', 'l-seged', 'l2-seged', 'l-menetleiras', 'l-menetjegyzet']
+      .forEach((id) => ($(id).textContent = ''));
+    delete $('l-oszlopok').dataset.tomb;
+    $('l2-panel').hidden = true;
+    $('l-hely').classList.remove('ketto');
+    ['l-csv', 'l-tipphely', 'l-mutasd'].forEach((id) => ($(id).hidden = true));
+    ['l-elejere', 'l-vissza', 'l-lejatszas', 'l-lepes'].forEach((id) => ($(id).disabled = true));
+    linkFrissit();
   }
 
   function adatValaszt() {
@@ -430,30 +563,35 @@
   $('l-adat').addEventListener('change', adatValaszt);
 
   // The values to show: typed, or a fill of the program's, the same that
-  // lepesek --elemszam N --alak A --mag S sorts.
+  // lepesek --elemszam N --alak A --mag S sorts; with the fields a link to
+  // them names (forras).
   function lepesErtekek() {
     if ($('l-adat').value === 'beirt') {
       const b = ertekekBeolvasasa($('l-ertekek').value, LEGTOBB_LEPES);
-      return b.hiba ? Promise.reject(b) : Promise.resolve({ ertekek: b.ertekek, parancs: '--adatok ' + b.ertekek.join(',') });
+      return b.hiba ? Promise.reject(b)
+        : Promise.resolve({ ertekek: b.ertekek, parancs: '--adatok ' + b.ertekek.join(','), forras: { adatok: b.ertekek.join(',') } });
     }
     const alak = Number($('l-adat').value);
     const n = egeszMezo($('l-elemszam').value, 'Az elemszám', 1, LEGTOBB_LEPES);
-    const mag = egeszMezo($('l-mag').value, 'A mag', 0, 4294967295);
+    const mag = egeszMezo($('l-mag').value, 'A mag', 0, LEGNAGYOBB_MAG);
     if (n.hiba || mag.hiba) return Promise.reject({ hiba: n.hiba || mag.hiba });
     return munka({ fajta: 'adatok', alak: alak, n: n.ertek, mag: mag.ertek }).then((v) => {
       $('l-ertekek').value = v.ertekek.join(',');
-      return { ertekek: v.ertekek, parancs: '--elemszam ' + n.ertek + ' --alak ' + ALAKOK[alak].nev + ' --mag ' + mag.ertek };
+      return { ertekek: v.ertekek, parancs: '--elemszam ' + n.ertek + ' --alak ' + ALAKOK[alak].nev + ' --mag ' + mag.ertek,
+        forras: { alak, elemszam: String(n.ertek), mag: String(mag.ertek) } };
     });
   }
 
-  $('lepes-urlap').addEventListener('submit', (e) => {
-    e.preventDefault();
+  // Shows the values chosen, and with `kertLepes` (a link's step, as text)
+  // goes to that step, or refuses it in words.
+  function lepesIndit(kertLepes) {
     megall();
-    lepesErtekek()
+    return lepesErtekek()
       .then((b) => {
         urlapHiba('l-hiba', null);
         return munka({ fajta: 'lepesek', ertekek: b.ertekek }).then((v) => {
-          lepesadat = { ertekek: b.ertekek, futasok: v.futasok, parancs: b.parancs };
+          lepesadat = { ertekek: b.ertekek, futasok: v.futasok, parancs: b.parancs, forras: b.forras };
+          mutatva = false;
           rajzol($('lepes-szamok').tBodies[0], v.futasok.map((f) => el('tr', { 'data-rendezes': f.rendezes },
             [
               { oszlop: 'rendezes', ertek: f.rendezes, szoveg: cim(f.rendezes) },
@@ -462,18 +600,58 @@
             ].map((c) => cella(c, OSZLOPCIMEK)))));
           letoltes('l-csv', v.csv, 'text/csv');
           futasValaszt();
+          if (kertLepes === undefined) return;
+          const k = egeszMezo(kertLepes, 'A lépés', 0, osszesLepes());
+          if (k.hiba) return Promise.reject(k);
+          lepesre(k.ertek);
         });
       })
-      .catch((h) => (h && h.hiba ? urlapHiba('l-hiba', h.hiba) : hibaMutat('l-hiba')(h)));
+      .catch((h) => {
+        lepesTorles();
+        if (h && h.hiba) urlapHiba('l-hiba', h.hiba);
+        else hibaMutat('l-hiba')(h);
+      });
+  }
+
+  $('lepes-urlap').addEventListener('submit', (e) => {
+    e.preventDefault();
+    lepesIndit();
   });
 
   $('l-rendezes').addEventListener('change', futasValaszt);
   $('l-masik').addEventListener('change', futasValaszt);
 
-  $('l-elejere').addEventListener('click', () => lepesre(0));
-  $('l-vissza').addEventListener('click', () => lepesre(lepes - 1));
-  $('l-lepes').addEventListener('click', () => lepesre(lepes + 1, true));
+  $('l-elejere').addEventListener('click', () => {
+    elolrol();
+    lepesre(0, false);
+  });
+  $('l-vissza').addEventListener('click', () => lepesre(lepes - 1, false));
+  $('l-lepes').addEventListener('click', elore);
   $('l-lejatszas').addEventListener('click', () => (ido ? megall() : indul()));
+  // A guess is made on the first run's bars: a click chooses a place, or takes it back.
+  $('l-oszlopok').addEventListener('click', (e) => {
+    const g = e.target.closest('[data-hely]');
+    if (!g || !tippel() || !panelek.length) return;
+    tipp = tippValaszt(tipp, g.dataset.hely === 'mentett' ? 'mentett' : Number(g.dataset.hely));
+    lepesRajzol();
+  });
+  $('l-tipp').addEventListener('change', () => {
+    megall();
+    tipp = [];
+    elolrol();
+    if (panelek.length) lepesRajzol();
+    else linkFrissit();
+  });
+  $('l-rejtve').addEventListener('change', () => {
+    mutatva = false;
+    if (panelek.length) lepesRajzol();
+    else linkFrissit();
+  });
+  $('l-mutasd').addEventListener('click', () => {
+    mutatva = true;
+    lepesRajzol();
+    $('l-lepes').focus();
+  });
   const sebessegMutat = () => ($('l-sebesseg-szoveg').textContent = sebessegSzoveg(sebesseg()));
   sebessegMutat();
   $('l-sebesseg').addEventListener('input', () => {
@@ -488,11 +666,19 @@
   const MERETEK = [250, 500, 1000, 2000, 3000, 4000, 5000];
   const NOVEKEDES_ISMETLES = 3; // samples per point when the times are asked for
 
-  $('novekedes-urlap').addEventListener('submit', (e) => {
-    e.preventDefault();
+  let novekedes = null; // the last chart's data: {idovel, pontok, osztalyok, alak, mag}
+
+  function novekedesTorles() {
+    novekedes = null;
+    rajzol($('n-abra'));
+    rajzol($('n-megjegyzes'));
+    linkFrissit();
+  }
+
+  function novekedesIndit() {
     const idovel = $('n-mertek').value === 'ido';
-    const mag = egeszMezo($('n-mag').value, 'A mag', 0, 4294967295);
-    if (!urlapHiba('n-hiba', mag.hiba)) return;
+    const mag = egeszMezo($('n-mag').value, 'A mag', 0, LEGNAGYOBB_MAG);
+    if (!urlapHiba('n-hiba', mag.hiba)) return novekedesTorles();
     const k = {
       fajta: 'novekedes',
       alak: Number($('n-alak').value),
@@ -501,24 +687,26 @@
       idovel: idovel,
       ismetles: NOVEKEDES_ISMETLES,
     };
+    novekedesTorles();
     munka(k, haladas('n'))
       .then((v) => {
-        novekedes = { idovel: idovel, pontok: v.pontok, osztalyok: v.osztalyok };
+        novekedes = { idovel: idovel, pontok: v.pontok, osztalyok: v.osztalyok, alak: k.alak, mag: k.mag };
         novekedesRajzol();
         const hianyzik = idovel && v.pontok.some((p) => p.korlat);
-        $('n-megjegyzes').textContent = idovel
-          ? 'Minden pont ' + NOVEKEDES_ISMETLES + ' ismétlés alsó tizede, ugyanúgy mérve, mint az Összevetés ' +
-            'nézetben. ' + stopperSzoveg() +
-            (hianyzik ? ' Ha egy vonalon hiányzik egy pont, annak a mérése nem fért bele az időkeretbe (az egész ' +
-              'ábrát legfeljebb kb. ' + v.keret_mp + ' másodpercig méri a lap), vagy a rendezés rövidebb volt, mint ' +
-              'amit az óra mérni tud. Az ilyen rendezés neve mellett a jelmagyarázatban nem áll zárójeles osztály; ' +
-              'ha egy rendezésnek egy pontja sem maradt, a vonala és a jelmagyarázatból a neve is hiányzik.' : '')
-          : 'Az összehasonlítások és mozgatások pontos száma az első adatsoron (mag: ' + k.mag + '), pontos számlálással.';
+        rajzol($('n-megjegyzes'), megjegyzesFa(novekedesMegjegyzes(idovel, NOVEKEDES_ISMETLES, k.mag, hianyzik, v.keret_mp,
+          stopper.felbontas)));
+        linkFrissit();
       })
-      .catch(hibaMutat('n-hiba'));
-  });
+      .catch((h) => {
+        novekedesTorles();
+        hibaMutat('n-hiba')(h);
+      });
+  }
 
-  let novekedes = null; // the last chart's data: {idovel, pontok, osztalyok}
+  $('novekedes-urlap').addEventListener('submit', (e) => {
+    e.preventDefault();
+    novekedesIndit();
+  });
 
   // Drawn at the size it is shown, so that its figures keep the page's size.
   function novekedesRajzol() {
@@ -534,11 +722,126 @@
     rajzol($('n-abra'), novekedesSvg(pontok, cim, szeles, Math.round(Math.min(500, 0.5 * szeles + 160)), osztalyok));
   }
 
+  // -------------------------------------------------------- links ----
+
+  // The link of what is on screen: the view, and the settings of what it
+  // shows (not of fields edited since), kept in a#link's href.
+  function linkBeallitas() {
+    const link = Object.keys(SZAKASZOK).find((k) => SZAKASZOK[k] === nezet);
+    const mezok = {};
+    if (link === 'lepesenkent') {
+      if (lepesadat) Object.assign(mezok, lepesadat.forras, { rendezes: panelek[0].index, masik: panelek[1] && panelek[1].index,
+        lepes: lepes > 0 && String(lepes) });
+      Object.assign(mezok, { mod: tippel() && 'tipp', rejtve: $('l-rejtve').checked });
+    } else if (link === 'osszevetes') {
+      if (osszevetes) {
+        const k = osszevetes.k;
+        Object.assign(mezok, { elemszam: String(k.n), alak: k.alak, mag: String(k.mag), ismetles: String(k.ismetles),
+          rendezes: RENDEZESEK.map((r, i) => i).filter((i) => k.valasztott & (1 << i)) });
+      }
+      mezok.rejtve = $('o-rejtve').checked;
+    } else if (link === 'novekedes' && novekedes)
+      Object.assign(mezok, { alak: novekedes.alak, mag: String(novekedes.mag), abra: novekedes.idovel ? 'ido' : 'muvelet' });
+    return { link, mezok };
+  }
+  function linkFrissit() {
+    const b = linkBeallitas();
+    $('link').href = location.href.replace(/#.*$/, '') + linkKeszites(b.link, b.mezok);
+  }
+
+  // What the copy tells: done, or how to copy by hand where the browser does not let the page.
+  function linkUzenet(szoveg) {
+    $('link-uzenet').textContent = szoveg;
+    clearTimeout(linkUzenet.ido);
+    linkUzenet.ido = setTimeout(() => ($('link-uzenet').textContent = ''), 8000);
+  }
+  $('link-masol').addEventListener('click', () => {
+    const href = $('link').href;
+    const kezzel = () => {
+      const mezo = document.createElement('textarea');
+      mezo.value = href;
+      mezo.setAttribute('readonly', '');
+      mezo.className = 'rejtett-cim';
+      document.body.append(mezo);
+      mezo.select();
+      let ok = false;
+      try {
+        ok = document.execCommand('copy');
+      } catch {
+        ok = false;
+      }
+      mezo.remove();
+      if (!ok) throw new Error('nem másolható');
+    };
+    (navigator.clipboard && navigator.clipboard.writeText ? navigator.clipboard.writeText(href) : Promise.reject(new Error()))
+      .catch(kezzel)
+      .then(() => linkUzenet('A link a vágólapon: beillesztheted bárhová.'))
+      .catch(() => linkUzenet('A lap nem tudta másolni; kattints a jobb gombbal a linkre, és válaszd a link címének másolását.'));
+  });
+
+  let varo = null; // a link's run, waiting for the measuring core
+  function kesobb(fv) {
+    if (document.documentElement.dataset.kesz) fv();
+    else varo = fv;
+  }
+
+  // Opens the view a link names with its settings in the fields, as if
+  // they had been typed and chosen, and shows it; a bad one opens the view
+  // with its refusal, the view's earlier run cleared.
+  function linkAlkalmaz(hash) {
+    const b = linkBeolvasasa(hash);
+    urlapHiba('link-hiba', null);
+    if (!b) return;
+    if (!b.nezet) return urlapHiba('link-hiba', b.hiba);
+    fulValt(SZAKASZOK[b.nezet]);
+    const m = b.mezok;
+    const alap = (urlap) => {
+      $(urlap).reset();
+      return (id, v) => v !== undefined && ($(id).value = String(v));
+    };
+    if (b.nezet === 'lepesenkent') {
+      if (b.hiba) return lepesTorles(), urlapHiba('l-hiba', b.hiba);
+      const tesz = alap('lepes-urlap');
+      if (m.alak !== undefined) tesz('l-adat', m.alak);
+      tesz('l-ertekek', m.adatok);
+      tesz('l-elemszam', m.elemszam);
+      tesz('l-mag', m.mag);
+      tesz('l-rendezes', m.rendezes);
+      tesz('l-masik', m.masik);
+      adatValaszt();
+      $('l-tipp').checked = m.mod === 'tipp';
+      $('l-rejtve').checked = !!m.rejtve;
+      lepesTorles();
+      kesobb(() => lepesIndit(m.lepes));
+    } else if (b.nezet === 'osszevetes') {
+      if (b.hiba) return osszevetesTorles(), urlapHiba('o-hiba', b.hiba);
+      const tesz = alap('osszevetes-urlap');
+      ['elemszam', 'alak', 'mag', 'ismetles'].forEach((k) => tesz('o-' + k, m[k]));
+      if (m.rendezes) document.querySelectorAll('input[name="o-rendezes"]').forEach((d) => (d.checked = m.rendezes.includes(Number(d.value))));
+      $('o-rejtve').checked = !!m.rejtve;
+      osszevetesTorles();
+      kesobb(osszevetesIndit);
+    } else if (b.nezet === 'novekedes') {
+      if (b.hiba) return novekedesTorles(), urlapHiba('n-hiba', b.hiba);
+      const tesz = alap('novekedes-urlap');
+      tesz('n-alak', m.alak);
+      tesz('n-mag', m.mag);
+      tesz('n-mertek', m.abra);
+      novekedesTorles();
+      kesobb(novekedesIndit);
+    } else if (b.hiba) urlapHiba('link-hiba', b.hiba);
+  }
+  // A link pasted into the address of the page already open changes only its fragment.
+  window.addEventListener('hashchange', () => linkAlkalmaz(location.hash));
+
   // ------------------------------------------------------ keyboard ----
 
-  // The program: any key goes on. Step by step: arrows step, space plays.
+  // The program: any key goes on. Step by step: arrows step, space plays,
+  // also from a bar chosen for a guess (where space and Enter choose).
   document.addEventListener('keydown', (e) => {
-    if (e.target.closest('input, select, button, a') || e.ctrlKey || e.metaKey || e.altKey) return;
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    const vezerlo = e.target.closest('input, select, button, a, summary, [role="tab"]');
+    if (vezerlo && !(vezerlo.closest('.oszlopok') && e.key !== ' ' && e.key !== 'Enter')) return;
     if (nezet === 'lepesenkent' && panelek.length) {
       const gomb = { ArrowRight: 'l-lepes', ArrowLeft: 'l-vissza', ' ': 'l-lejatszas', Home: 'l-elejere' }[e.key];
       if (gomb && !$(gomb).disabled) {
@@ -555,30 +858,20 @@
   // -------------------------------------------------------- start ----
 
   // Usable once both modules are: the forms with the measuring core, the
-  // program's button with its own.
+  // program's button with its own; then the link the page was opened with.
   function elkeszult() {
     if (!stopper || !programOra) return;
     if (!fut) $('program-indit').disabled = false;
     if (document.documentElement.dataset.kesz) return;
-    const tick = 1e6 / programOra.orajel;
-    const f = csoportos(programOra.felbontas * tick);
     $('allapot').textContent = 'Kész: minden a gépeden fut, a böngészőben, hálózat nélkül.';
-    const f2 = csoportos(2 * programOra.felbontas * tick);
-    $('program-ora').textContent =
-      'Az időt a program saját stopperje méri óraütésekben, ahogy a konzolon: egy másodperc ' +
-      csoportos(programOra.orajel) + ' óraütés, egy óraütés tehát ' + csoportos(tick) + ' µs. ' +
-      'A böngészőben ez az óra azonban csak ' + f + ' µs-onként lép (a lap megmérte), ezért itt minden idő ' +
-      'ennek a lépésnek a többszöröse (0, ' + f + ', ' + f2 + ', …), és egy ' + f + ' µs-nál rövidebb rendezés ' +
-      'ideje 0 vagy ' + f + ' lesz. Az Összevetés és a Növekedés nézet is ezt az órát használja, ' +
-      (csoportos(stopper.felbontas) === f ? 'ott is ' + f + ' µs-onként lép.'
-        : 'ott ' + csoportos(stopper.felbontas) + ' µs-os lépést mért a lap.');
-    $('generator').textContent =
-      'Az adatokat a program saját feltöltő eljárásai készítik, de a mérőeszközök közös véletlenszám-' +
-      'készítőjével, ezért ugyanaz a mag (az adat kezdőszáma) ugyanazt az adatot és ugyanazokat a ' +
-      'darabszámokat adja minden gépen és a böngészőben. A program nézete a konzolos programhoz hasonlóan a ' +
-      'böngésző saját véletlenszám-készítőjét használja, és az órából veszi a magot, ezért ott minden indítás más adatot rendez.';
+    rajzol($('program-ora'), megjegyzesFa(oraSzovegek(programOra.orajel, programOra.felbontas, stopper.felbontas)));
     gombok(true);
     document.documentElement.dataset.kesz = performance.now().toFixed(1);
+    if (varo) {
+      const fv = varo;
+      varo = null;
+      fv();
+    }
   }
 
   // Drawn again at the size shown: after a resize, and when a view comes into sight.
@@ -589,4 +882,6 @@
   }
   window.addEventListener('resize', ujrarajzol);
   programBetolt();
+  linkFrissit();
+  linkAlkalmaz(location.hash);
 })();

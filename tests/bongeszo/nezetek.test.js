@@ -159,7 +159,8 @@ test('refusals name the field and its range, in the page\'s own Hungarian', () =
     ['1e3', 'Az elemszám', 1, 5000, { hiba: 'Az elemszám 1 és 5\u00a0000 közötti egész szám lehet; „1e3” nem ilyen.' }],
   ])
     assert.deepEqual(n.egeszMezo(szoveg, mezo, also, felso), v);
-  assert.equal(n.ertekekBeolvasasa('5,x', 50).hiba, 'A Számok mezőbe 1–50 egész számot írj, vesszővel elválasztva; „x” nem egész szám.');
+  // "legfeljebb 50": how many, never read as values from 1 to 50.
+  assert.equal(n.ertekekBeolvasasa('5,x', 50).hiba, 'A Számok mezőbe legfeljebb 50 egész számot írj, vesszővel elválasztva; „x” nem egész szám.');
 });
 
 // The program's source as the page embeds it.
@@ -339,4 +340,254 @@ test('the comparison explains the browser\'s own slowness only beside the sorts 
     assert.equal(buborek.test(s), bub, valasztott.toString(2) + ': ' + s);
     assert.equal(s === '', !min && !bub, valasztott.toString(2));
   }
+});
+
+test('articles as the words are read aloud: numbers and variables', () => {
+  for (const [x, v] of [[1, 'az'], [2, 'a'], [5, 'az'], [10, 'a'], [11, 'a'], [15, 'a'], [50, 'az'], [55, 'az'], [100, 'a'],
+    [150, 'a'], [500, 'az'], [1000, 'az'], [1500, 'az'], [2000, 'a'], [5000, 'az'], [12000, 'a']])
+    assert.equal(n.szamNevelo(x), v + ' ', String(x));
+  for (const [nev, v] of [['i', 'az'], ['j', 'a'], ['m', 'az'], ['y', 'az'], ['seged', 'a'], ['utolsocsere', 'az']])
+    assert.equal(n.valtozoNevelo(nev), v + ' ', nev);
+});
+
+test('the code as a student reads it: the program\'s hex escapes shown as the letters they spell', () => {
+  for (const [sor, v] of [
+    ['    kiirasok("Bubor\\xE9kos");', '    kiirasok("Buborékos");'],
+    ['    kiirasok("Egyszer\\xFB cser\\xE9s");', '    kiirasok("Egyszerű cserés");'],
+    ['    kiirasok("Jav\\xEDtott beilleszt\\xE9ses");', '    kiirasok("Javított beillesztéses");'],
+    ['    std::cout << "\\nEltelt id\\xF5:" << elteltido;', '    std::cout << "\\nEltelt idő:" << elteltido;'],
+    ['            if (r[j] > r[j + 1]) {', '            if (r[j] > r[j + 1]) {'],
+  ])
+    assert.equal(n.kodSzoveg(sor), v);
+});
+
+test('the code\'s names of the places a step touches, from the very line that made it', () => {
+  // Each sort's lines of the source, and the line for a kind of step, as the page finds them.
+  const sor = (rendezes, fajta) => {
+    const sorok = n.rutinSorai(forras, rendezes);
+    const felretett = rendezes === 'javitottbeilleszteses' ? 'y' : 'seged';
+    const szam = n.kodsorok(sorok, felretett)[fajta][0];
+    return [sorok.find((s) => s.sor === szam).szoveg, felretett];
+  };
+  const h = (bal, jobb) => ({ muvelet: 'osszehasonlitas', bal, jobb });
+  const m = (honnan, hova) => ({ muvelet: 'mozgatas', honnan, hova });
+  for (const [rendezes, fajta, lepes, v] of [
+    ['buborek', 'osszehasonlitas', h(3, 4), { 3: ['j'], 4: ['j+1'] }],
+    ['buborek', 'felre', m(3, 'mentett'), { 3: ['j'] }],
+    ['buborek', 'tombben', m(4, 3), { 3: ['j'], 4: ['j+1'] }],
+    ['buborek', 'vissza', m('mentett', 4), { 4: ['j+1'] }],
+    ['javitottbuborek', 'osszehasonlitas', h(1, 2), { 1: ['j'], 2: ['j+1'] }],
+    ['egyszerucseres', 'osszehasonlitas', h(1, 3), { 1: ['i'], 3: ['j'] }],
+    ['egyszerucseres', 'tombben', m(3, 1), { 1: ['i'], 3: ['j'] }],
+    ['minimumkivalsztasos', 'osszehasonlitas', h(2, 1), { 2: ['j'], 1: ['m'] }],
+    ['minimumkivalsztasos', 'felre', m(4, 'mentett'), { 4: ['m'] }],
+    ['minimumkivalsztasos', 'tombben', m(1, 4), { 4: ['m'], 1: ['i'] }],
+    ['minimumkivalsztasos', 'tombben', m(2, 2), { 2: ['m', 'i'] }],
+    ['minimumkivalsztasos', 'vissza', m('mentett', 1), { 1: ['i'] }],
+    ['beilleszteses', 'osszehasonlitas', h(1, 2), { 1: ['j'], 2: ['j+1'] }],
+    ['javitottbeilleszteses', 'felre', m(2, 'mentett'), { 2: ['i'] }],
+    ['javitottbeilleszteses', 'osszehasonlitas', h(1, 'mentett'), { 1: ['j'] }],
+    ['javitottbeilleszteses', 'tombben', m(1, 2), { 2: ['j+1'], 1: ['j'] }],
+    ['javitottbeilleszteses', 'vissza', m('mentett', 1), { 1: ['j+1'] }],
+  ]) {
+    const [szoveg, felretett] = sor(rendezes, fajta);
+    assert.deepEqual(n.indexNevek(lepes, szoveg, felretett), v, rendezes + ' ' + fajta + ': ' + szoveg.trim());
+  }
+  // A line that makes no such step, a step of another kind, nothing to go by: no names.
+  assert.deepEqual(n.indexNevek(h(1, 2), '        m = j;', 'seged'), {});
+  assert.deepEqual(n.indexNevek(m(1, 2), '            if (r[j] > r[j + 1]) {', 'seged'), {});
+  assert.deepEqual(n.indexNevek(null, 'r[i] = r[j];', 'seged'), {});
+  assert.deepEqual(n.indexNevek(h(1, 2), '// r[i] > r[j]', 'seged'), {});
+});
+
+test('the saved value in one sentence, by the name the sort gives it', () => {
+  assert.match(n.felretettMondat('seged'), /^A seged egy segédváltozó: csere közben .*\.$/);
+  assert.match(n.felretettMondat('y'), /^Az y egy segédváltozó: .* beszúrandó értéket .*\.$/);
+});
+
+test('bars with the code\'s names under their places, and as buttons to guess with', () => {
+  const h = markup(n.oszlopok([5, 3, 8], { 0: 'hasonlit', 1: 'hasonlit' }, null, { nev: 'seged', ertek: null }, 1,
+    { nevek: { 1: ['j'], 2: ['j+1'] } }));
+  assert.deepEqual([...h.matchAll(/class="index">([^<]+)</g)].map((m) => m[1]), ['j', 'j+1']);
+  assert.ok(!/<button/.test(h));
+  // Two names of one place as one label.
+  assert.match(markup(n.oszlopok([5, 3], { 1: 'mozog' }, null, null, 1, { nevek: { 2: ['m', 'i'] } })), /class="index">m, i</);
+  // A guess: every bar a button named by place and value, the saved slot one too while empty, the chosen pressed.
+  const tipp = bejar(n.oszlopok([5, 3], {}, null, { nev: 'seged', ertek: null }, 1, { tipp: { valasztott: [2, 'mentett'] } }));
+  const gombok = tipp.elemek.filter((e) => e.tag === 'button').map((e) =>
+    [e.attr['data-hely'], e.attr['aria-pressed'], e.attr['aria-label'], e.attr.type]);
+  assert.deepEqual(gombok, [[1, 'false', '1. hely: 5', 'button'], [2, 'true', '2. hely: 3', 'button'],
+    ['mentett', 'true', 'seged: üres', 'button']]);
+  // The chosen bars marked as such, each its button inside.
+  assert.deepEqual(tipp.elemek.filter((e) => /\btippelt\b/.test(e.attr.class)).map((e) => e.attr['data-hely']), [2, 'mentett']);
+  assert.equal((markup(n.oszlopok([5, 3], {}, null, null, 1, { tipp: { valasztott: [] } })).match(/<\/button><\/div>/g) || []).length, 2);
+  const teli = bejar(n.oszlopok([5, 3], {}, null, { nev: 'y', ertek: 3 }, 1, { tipp: { valasztott: [] } }));
+  assert.deepEqual(teli.elemek.filter((e) => e.tag === 'button').map((e) => e.attr['aria-label']), ['1. hely: 5', '2. hely: 3', 'y: 3']);
+});
+
+// A pass table as the core writes it (lepesek --adatok 3,1,2 --rendezes buborek).
+const menettabla = 'Buborékos, 3 elem\nMenet: a k. menet az első n − k + 1 elem szomszédos párjait hasonlítja össze\n' +
+  '       balról jobbra.\n\nmenet      1   2   3   összehasonlítás  mozgatás\nkezdet     3   1   2\n' +
+  '1.        [1] [2] [3]                2         6\n2.         1   2   3                 1         0\n' +
+  'összesen                            3         6\n[ ]: azok a helyek, ahová a menetben mozgatás írt (akkor is, ha ugyanaz az\n' +
+  '     érték került vissza).\n';
+
+test('the pass table in its parts, and with the totals hidden only the passes done', () => {
+  const r = n.menettablaReszei(menettabla);
+  assert.equal(r.leiras + '\n\n' + r.sorok.map((s) => s.szoveg).join('\n') + '\n' + r.jegyzet + '\n', menettabla);
+  assert.deepEqual(r.sorok.map((s) => s.menet), [null, 0, 1, 2, null]);
+  assert.ok(r.leiras.startsWith('Buborékos, 3 elem\nMenet:') && r.jegyzet.startsWith('[ ]:'));
+  for (const [kesz, rejtve, menetek] of [
+    [0, false, [null, 0, 1, 2, null]], [0, true, [null, 0]], [1, true, [null, 0, 1]], [2, true, [null, 0, 1, 2]],
+  ])
+    assert.deepEqual(n.menettablaSorai(r, kesz, rejtve).map((s) => s.menet), menetek, kesz + ' ' + rejtve);
+  assert.deepEqual(n.menettablaReszei('nincs benne táblázat\n'), { leiras: 'nincs benne táblázat', sorok: [], jegyzet: '' });
+  // Passes completed: a pass counts once its last step is made.
+  const lep = [{ menet: 1 }, { menet: 1 }, { menet: 2 }, { menet: 3 }];
+  for (const [k, v] of [[0, 0], [1, 0], [2, 1], [3, 2], [4, 3], [9, 3]]) assert.equal(n.keszMenetek(lep, k), v, 'k=' + k);
+  assert.equal(n.keszMenetek([], 0), 0);
+});
+
+test('the counters and the start\'s words, with and without the totals', () => {
+  const a = { osszehasonlitas: 3, mozgatas: 6 }, f = { osszehasonlitas: 45, mozgatas: 72 };
+  assert.deepEqual(n.szamlalok(9, 117, a, f, false), ['Lépés: 9 / 117', 'Összehasonlítás: 3 / 45', 'Mozgatás: 6 / 72']);
+  assert.deepEqual(n.szamlalok(9, 117, a, f, true), ['Lépés: 9', 'Összehasonlítás: 3', 'Mozgatás: 6']);
+  assert.equal(n.kezdetLeiras(10, 117, false), 'Kezdet: 10 elem, 117 lépés a rendezés végéig.');
+  assert.equal(n.kezdetLeiras(10, 117, true), 'Kezdet: 10 elem.');
+  assert.equal(n.kezdetLeiras(1, 0, false), 'Kezdet: 1 elem; nincs mit rendezni.');
+});
+
+test('a guess judged against the step the routine made, in one sentence', () => {
+  const h = (bal, jobb) => ({ muvelet: 'osszehasonlitas', bal, jobb });
+  const m = (honnan, hova) => ({ muvelet: 'mozgatas', honnan, hova });
+  for (const [tipp, lepes, felretett, jo, mondat] of [
+    [[1, 2], h(1, 2), 'seged', true, 'Jó tipp: a rendezés az 1. és a 2. elemet hasonlítja össze.'],
+    [[2, 1], h(1, 2), 'seged', true, 'Jó tipp: a rendezés az 1. és a 2. elemet hasonlítja össze.'],
+    [[3, 2], h(2, 1), 'seged', false, 'Nem jó tipp: a rendezés az 1. és a 2. elemet hasonlítja össze, nem a 2. és a 3. elemet.'],
+    [[1], h(1, 2), 'seged', false, 'Nem jó tipp: most nem mozgatás jön, hanem összehasonlítás: a rendezés az 1. és a 2. elemet hasonlítja össze.'],
+    [[5, 'mentett'], h(5, 'mentett'), 'y', true, 'Jó tipp: a rendezés az 5. elemet és az y változót hasonlítja össze.'],
+    [[5, 6], h(5, 'mentett'), 'y', false, 'Nem jó tipp: a rendezés az 5. elemet és az y változót hasonlítja össze, nem az 5. és a 6. elemet.'],
+    [['mentett'], m(1, 'mentett'), 'seged', true, 'Jó tipp: a rendezés a seged változóba ír.'],
+    [[4], m(5, 4), 'seged', true, 'Jó tipp: a rendezés a 4. helyre ír.'],
+    [[5], m(5, 4), 'seged', false, 'Nem jó tipp: a rendezés a 4. helyre ír, nem az 5. helyre.'],
+    [[1], m(2, 'mentett'), 'y', false, 'Nem jó tipp: a rendezés az y változóba ír, nem az 1. helyre.'],
+    [[4, 5], m(5, 4), 'seged', false, 'Nem jó tipp: most nem összehasonlítás jön, hanem mozgatás: a rendezés a 4. helyre ír.'],
+  ]) {
+    const b = n.tippBiralat(tipp, lepes, felretett);
+    assert.deepEqual([b.jo, b.mondat, b.elotag], [jo, mondat, jo ? 'Jó tipp' : 'Nem jó tipp'], JSON.stringify(tipp));
+  }
+  assert.equal(n.tippBiralat([], h(1, 2), 'seged'), null);
+  assert.equal(n.tippBiralat([1, 2], null, 'seged'), null);
+  // Clicks make the guess: a second click takes a place back, a third place pushes out the first.
+  for (const [tipp, hely, v] of [[[], 3, [3]], [[3], 4, [3, 4]], [[3, 4], 3, [4]], [[3, 4], 'mentett', [4, 'mentett']]])
+    assert.deepEqual(n.tippValaszt(tipp, hely), v);
+  assert.equal(n.pontSzoveg(0, 0), 'Még nem tippeltél.');
+  assert.equal(n.pontSzoveg(3, 5), 'Eddig 5 tipp, ebből 3 jó.');
+});
+
+test('a link names a setup and gives it back: every view, each field\'s text, each choice by its name', () => {
+  for (const [nezet, mezok, hash] of [
+    ['program', {}, '#nezet=program'],
+    ['osztaly', {}, '#nezet=osztaly'],
+    ['lepesenkent', { adatok: '5,2,9,1,7,3,8,6,4,2', rendezes: 2 },
+      '#nezet=lepesenkent&adatok=5,2,9,1,7,3,8,6,4,2&rendezes=buborek'],
+    ['lepesenkent', { adatok: '-4,7', rendezes: 5, masik: 4, lepes: '14', mod: 'tipp', rejtve: true },
+      '#nezet=lepesenkent&adatok=-4,7&rendezes=javitottbeilleszteses&masik=beilleszteses&lepes=14&mod=tipp&rejtve=1'],
+    ['lepesenkent', { alak: 3, elemszam: '12', mag: '3', rendezes: 0 },
+      '#nezet=lepesenkent&alak=majdnem&elemszam=12&mag=3&rendezes=egyszerucseres'],
+    ['osszevetes', { elemszam: '1000', alak: 0, mag: '2024', ismetles: '9', rendezes: [2, 4] },
+      '#nezet=osszevetes&elemszam=1000&alak=veletlen&mag=2024&ismetles=9&rendezes=buborek,beilleszteses'],
+    ['osszevetes', { elemszam: '5000', alak: 1, mag: '1', ismetles: '9', rendezes: [0, 1, 2, 3, 4, 5], rejtve: true },
+      '#nezet=osszevetes&elemszam=5000&alak=novekvo&mag=1&ismetles=9&rendezes=egyszerucseres,minimumkivalsztasos,buborek,' +
+      'javitottbuborek,beilleszteses,javitottbeilleszteses&rejtve=1'],
+    ['novekedes', { alak: 2, mag: '7', abra: 'ido' }, '#nezet=novekedes&alak=csokkeno&mag=7&abra=ido'],
+  ]) {
+    assert.equal(n.linkKeszites(nezet, mezok), hash);
+    assert.deepEqual(n.linkBeolvasasa(hash), { nezet, mezok });
+    assert.deepEqual(n.linkBeolvasasa(hash.slice(1)), { nezet, mezok });
+  }
+  // A typed field goes as typed, so that the form refuses it in its own words; escapes are read.
+  assert.deepEqual(n.linkBeolvasasa('#nezet=osszevetes&elemszam=sok%20elem&rendezes='),
+    { nezet: 'osszevetes', mezok: { elemszam: 'sok elem', rendezes: [] } });
+  assert.equal(n.linkKeszites('lepesenkent', { adatok: '1 2&3' }), '#nezet=lepesenkent&adatok=1%202%263');
+  assert.deepEqual(n.linkBeolvasasa('#nezet=lepesenkent&rejtve=0&mod=nezes'), { nezet: 'lepesenkent', mezok: { rejtve: false, mod: 'nezes' } });
+  assert.equal(n.linkBeolvasasa(''), null);
+  assert.equal(n.linkBeolvasasa('#'), null);
+});
+
+test('a link with a bad view, field or choice is refused in one sentence naming it', () => {
+  for (const [hash, nezet, hiba] of [
+    ['#elemszam=5', null, 'A link nem mondja meg, melyik nézetet nyissa meg (nezet=…).'],
+    ['#nezet=rendezes', null, 'A nézet ezek egyike lehet: program, lepesenkent, osszevetes, osztaly, novekedes; „rendezes” nem ilyen.'],
+    ['#nezet=osszevetes&elemszm=5', 'osszevetes',
+      'A link „elemszm” mezőjét ez a nézet nem ismeri; ezeket ismeri: elemszam, alak, mag, ismetles, rendezes, rejtve.'],
+    ['#nezet=program&mag=1', 'program', 'A link „mag” mezőjét ez a nézet nem ismeri: itt nincs mit beállítani.'],
+    ['#nezet=lepesenkent&rendezes=gyors', 'lepesenkent', 'A rendezés ezek egyike lehet: egyszerucseres, minimumkivalsztasos, ' +
+      'buborek, javitottbuborek, beilleszteses, javitottbeilleszteses; „gyors” nem ilyen.'],
+    ['#nezet=lepesenkent&rendezes=buborek,beilleszteses', 'lepesenkent', /^A rendezés ezek egyike lehet: .*; „buborek,beilleszteses” nem ilyen\.$/],
+    ['#nezet=osszevetes&rendezes=buborek,x', 'osszevetes', /^A rendezés ezek egyike lehet: .*; „x” nem ilyen\.$/],
+    ['#nezet=osszevetes&alak=random', 'osszevetes', 'Az alak ezek egyike lehet: veletlen, novekvo, csokkeno, majdnem; „random” nem ilyen.'],
+    ['#nezet=lepesenkent&masik=', 'lepesenkent', /^A mellette futó rendezés ezek egyike lehet: .*; „” nem ilyen\.$/],
+    ['#nezet=lepesenkent&mod=jatek', 'lepesenkent', 'A mód ezek egyike lehet: nezes, tipp; „jatek” nem ilyen.'],
+    ['#nezet=osszevetes&rejtve=igen', 'osszevetes', 'A rejtve mező ezek egyike lehet: 0, 1; „igen” nem ilyen.'],
+    ['#nezet=novekedes&abra=kor', 'novekedes', 'Az ábra ezek egyike lehet: muvelet, ido; „kor” nem ilyen.'],
+    ['#nezet=lepesenkent&adatok=1,2&alak=veletlen', 'lepesenkent',
+      'A link vagy számokat adjon (adatok=…), vagy kitöltést (alak=…), a kettőt együtt nem.'],
+    ['#nezet=lepesenkent&adatok=%E9', null, 'A link egy része („adatok=%E9”) nem olvasható.'],
+  ]) {
+    const b = n.linkBeolvasasa(hash);
+    assert.equal(b.nezet, nezet, hash);
+    assert.equal(b.mezok, undefined, hash);
+    if (typeof hiba === 'string') assert.equal(b.hiba, hiba, hash);
+    else assert.match(b.hiba, hiba, hash);
+  }
+});
+
+// Words a student of 15 would stumble on, which belong under "Miért?".
+const szakszo = /tized|adatsor|cikluskibont|fordító|óraütés|EPYC|Intel|processzor|stopper|felső korlát|Chrome|elágazás/i;
+
+test('notes in two levels: plain words first, the machine and the method under "Miért?"', () => {
+  const gep = { processzor: 'x86, 64 bites, 8 szál', bongeszo: 'Chrome 156', rendszer: 'Linux' };
+  const sor = (rendezes, korlat, mintak = 9) => ({ rendezes, korlat, mintak });
+  const v = (sorok) => ({ sorok, mintaido_ms: 60, adatsorszoveg: 'minden ismétlésben új adatsort rendeznek' });
+  const k = (valasztott) => ({ n: 5000, alak: 0, mag: 1, ismetles: 9, valasztott });
+  for (const [leiras, m, elso, miert] of [
+    ['all six, measured', n.osszevetesMegjegyzes(k(63), v([sor('buborek', false)]), gep, 100),
+      /^Az idők mikroszekundumban .*leggyorsabb\. A böngészőben a Minimumkiválasztásos, a Buborékos és a Javított buborékos rendezés lassabb lehet, .*Miért\? alatt olvashatod\.$/,
+      /^5000 elem, alak: véletlen, mag: 1, 9 ismétlés\. .*100 µs-onként.*tizedük.*processzor: x86, 64 bites, 8 szál; böngésző: Chrome 156; rendszer: Linux.*A Minimumkiválasztásos rendezés a böngészőben/],
+    ['a bound, more repetitions, no slow sort', n.osszevetesMegjegyzes(k(0b110001), v([sor('beilleszteses', true, 18)]), gep, 100),
+      /leggyorsabb\. A < jel: ezt az időt a lap nem tudta pontosan megmérni, ezért nincs helye és aránya\.$/,
+      /9 ismétlést kértél\. A Beillesztéses ideje .*felső korlát\./],
+    ['the clock', n.oraSzovegek(1000000, 100, 100),
+      /^A képernyő az időt a program óraegységeiben írja ki; itt egy óraegység 1 µs, a másodperc milliomod része\. A böngészőben az óra azonban csak 100 µs-onként lép, ezért itt minden idő 100 többszöröse\.$/,
+      /^A program saját stopperje .* 1\u00a0000\u00a0000 óraegység\. .*ott is 100 µs-onként lép\.$/],
+    ['another step in the comparison', n.oraSzovegek(1000000, 1000, 5), /csak 1\u00a0000 µs-onként/, /ott 5 µs-os lépést mért a lap\.$/],
+    ['growth with times, a point missing', n.novekedesMegjegyzes(true, 3, 1, true, 30, 100),
+      /^Minden pont egy rendezés ideje µs-ban, 3 ismétlésből\. Ahol egy vonalról hiányzik egy pont, azt a lap nem tudta megmérni\.$/,
+      /^Minden pont 3 ismétlés alsó tizede, .*legfeljebb kb\. 30 másodpercig/],
+    ['growth with counts', n.novekedesMegjegyzes(false, 3, 2024, false, 30, 100), /^Az összehasonlítások .* a választott mag \(2024\) ad\.$/, /^$/],
+    ['the step view', n.lepesMegjegyzes('--adatok 5,2,9', false), /^Egy csere 3 mozgatás: .*src\/main\.cpp.*ottaniak\.$/,
+      /^A menettáblázat és a lépések .*\(lepesek --adatok 5,2,9\): a tömb minden menet után/],
+    ['the step view, two sorts', n.lepesMegjegyzes('--adatok 5,2,9', true), /A menettáblázat akkor látszik, ha egy rendezést nézel \(Mellette: nincs\)\.$/,
+      /^A lépések ugyanazok, .*\(lepesek --adatok 5,2,9\)\.$/],
+  ]) {
+    const mondatok = (x) => x.replace(/\d\.\s/g, '').split(/[.!?]\s+(?=[A-ZÁÉÍÓÖŐÚÜŰ<])/).filter(Boolean);
+    assert.match(m.elso, elso, leiras);
+    assert.match(m.miert, miert, leiras);
+    assert.ok(!szakszo.test(m.elso), leiras + ': ' + (szakszo.exec(m.elso) || [])[0]);
+    assert.ok(mondatok(m.elso).every((s) => s.split(' ').length <= 32), leiras + ': hosszú mondat');
+  }
+  // As a tree: the plain words as a paragraph, the rest folded under "Miért?"; no fold with nothing in it.
+  assert.equal(markup(n.megjegyzesFa({ elso: 'Egy.', miert: 'Kettő.' })),
+    '<p>Egy.</p><details><summary>Miért?</summary><p>Kettő.</p></details>');
+  assert.equal(markup(n.megjegyzesFa({ elso: 'Egy.', miert: '' })), '<p>Egy.</p>');
+});
+
+test('the comparison\'s counts hidden until asked for, every other cell as the core wrote it', () => {
+  const mert = { rendezes: 'buborek', elso: 1, utolso: 1, ido_us: 16008.1, median_us: 16457.9, korlat: false, arany: 1,
+    osszehasonlitas: 12497500, mozgatas: 18867894, hely_szoveg: '1.', ido_szoveg: '16 008', median_szoveg: '16 458',
+    arany_szoveg: '1,00×', osszehasonlitas_szoveg: '12 497 500', mozgatas_szoveg: '18 867 894' };
+  assert.deepEqual(n.osszevetesCellak(mert, true).map((c) => [c.oszlop, c.szoveg]), [['hely', '1.'], ['rendezes', 'Buborékos'],
+    ['ido_us', '16 008'], ['median_us', '16 458'], ['osszehasonlitas', '?'], ['mozgatas', '?'], ['arany', '1,00×']]);
+  assert.deepEqual(n.osszevetesCellak(mert, false), n.osszevetesCellak(mert));
 });

@@ -4,7 +4,12 @@
 // against the same measurement run natively on the same data, and with
 // sorts chosen; the step-by-step view on 5,3,8,1,9,2 against the console
 // tool lepesek, the program's line marked at known steps, its presets
-// against lepesek's data, two sorts side by side; the growth chart; the
+// against lepesek's data, two sorts side by side; on the lesson's values
+// the code's names under the bars, a run of guesses scored as lepesek's
+// steps say, the whole pass table in sight on a projector and the step on
+// a phone, hidden totals, the keyboard alone; the lesson's links against
+// the same setups typed in, and bad links; an accessibility check with
+// axe-core over every view and state reached; the growth chart; the
 // class view on fixture CSV files (tests/bongeszo/osztaly) and on a class
 // of thirty (osztaly/osztaly30, made by osztalykeszito.mjs): its figures
 // against the test's own reading of the files, a click answered while they
@@ -19,6 +24,7 @@
 // puppeteer-core comes from MUNKAKONYVTAR/npm (npm ci there, see bongeszo.sh).
 
 import { execFileSync } from 'node:child_process';
+import http from 'node:http';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -438,12 +444,24 @@ try {
     if (!u.startsWith('file:') && !u.startsWith('blob:') && !u.startsWith('data:')) halozat.push(u);
   });
   lap.on('pageerror', (e) => allit(false, 'hiba az oldalon: ' + e.message));
-  const kep = async (nev) => {
-    for (const [meret, nezet] of Object.entries(MERETEK)) {
+  // With `nagy`, at a full-HD projector's size too.
+  const kep = async (nev, nagy) => {
+    for (const [meret, nezet] of Object.entries(nagy ? { ...MERETEK, nagy: NAGY } : MERETEK)) {
       await lap.setViewport(nezet);
       await lap.screenshot({ path: path.join(munka, 'kepernyokep-' + nev + '-' + meret + '.png'), fullPage: true });
     }
     await lap.setViewport(MERETEK.projektor);
+  };
+  // The accessibility check: axe-core, as the lockfile pins it, over the
+  // whole page as it stands, against WCAG 2.1 AA; every violation a fault.
+  const axeForras = fs.readFileSync(path.join(path.dirname(require.resolve('axe-core')), 'axe.min.js'), 'utf8');
+  const vizsgalt = [];
+  const akadaly = async (nev, oldal = lap) => {
+    if (!(await oldal.evaluate(() => !!window.axe))) await oldal.evaluate(axeForras);
+    const r = await oldal.evaluate(() => window.axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
+    for (const v of r.violations)
+      allit(false, 'akadálymentesség, ' + nev + ': ' + v.id + ' (' + v.help + '): ' + v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', '));
+    vizsgalt.push(nev);
   };
   const ful = (id) => lap.click('#ful-' + id);
   const szoveg = (id) => lap.$eval('#' + id, (e) => e.textContent);
@@ -472,6 +490,7 @@ try {
 
   // ------------------------------------------- the seven screens ----
 
+  await akadaly('a program, indítás előtt');
   await lap.click('#program-indit');
   const cimek = ['Feltölt véletlennel'].concat(RENDEZESEK.map((r) => r.cim));
   const figurak = [];
@@ -485,7 +504,10 @@ try {
     const m = /^(.*)\n\nEltelt idő:(-?\d+)\nA folytatáshoz nyomjon meg egy billentyűt \. \. \. $/.exec(kepernyo);
     allit(m && m[1] === cimek[i], i + 1 + '. képernyő nem a várt: ' + JSON.stringify(kepernyo));
     if (m) figurak.push(Number(m[2]));
-    if (i === 1) await kep('program');
+    if (i === 1) {
+      await kep('program');
+      await akadaly('a program fut');
+    }
     if (i % 2) await lap.keyboard.press('Space');
     else await lap.click('#kepernyo');
   }
@@ -501,6 +523,7 @@ try {
     'a program időinek táblázata: ' + JSON.stringify(idok) + ' a képernyőké: ' + figurak);
   allit(!(await szoveg('program')).includes('Indítás.'), 'a vége az Indítás gombra utal, pedig az Újra nevű');
   await kep('program-vege');
+  await akadaly('a program véget ért');
   // Run again, it starts afresh, as a new process would: the fill shows 0.
   await lap.waitForFunction(() => !document.getElementById('program-indit').disabled, { timeout: varas });
   await lap.click('#program-indit');
@@ -531,6 +554,7 @@ try {
   const futott = (munkasIdo(bongeszo.process().pid) - kezdet.munkas) / 1e6 / (performance.now() - kezdet.fal);
   const sorok = await adatok('#osszevetes tbody tr');
   await kep('osszevetes');
+  await akadaly('összevetés');
   const sor = Object.fromEntries(sorok.map((s) => [s.rendezes, s]));
   allit(sorok.length === 6 && RENDEZESEK.every((r) => sor[r.nev]), 'nem a hat rendezés sora: ' + JSON.stringify(sorok));
   // The notes on the browser's own slowness stand beside the sorts they explain.
@@ -648,6 +672,28 @@ try {
   allit(ketSor.map((s) => s.rendezes).sort().join() === 'beilleszteses,buborek' && ketSor[0].hely === 1,
     'a választott két rendezés: ' + JSON.stringify(ketSor));
   allit(JSON.stringify(await lassusag()) === '[false,true]', 'buborékos és beillesztéses mellett: ' + (await lassusag()));
+  // The counts hidden until asked for: a question mark in each count's
+  // cell, and the numbers on "Mutasd".
+  await lap.click('#o-rejtve');
+  await lap.evaluate(() => (document.getElementById('o-adatok').hidden = true));
+  await lap.click('#osszevetes-urlap button');
+  await lap.waitForFunction(() => !document.getElementById('o-adatok').hidden, { timeout: varas });
+  const szamcellak = () => lap.$$eval('#osszevetes td[data-oszlop="osszehasonlitas"], #osszevetes td[data-oszlop="mozgatas"]',
+    (tdk) => tdk.map((td) => [td.textContent.replace(/\s/g, ''), td.dataset.ertek]));
+  const rejtettSzamok = await szamcellak();
+  await akadaly('összevetés, rejtett számok');
+  allit(rejtettSzamok.length === 4 && rejtettSzamok.every(([sz]) => sz === '?') && !(await lap.$eval('#o-mutasd', (g) => g.hidden)),
+    'rejtett számok: ' + JSON.stringify(rejtettSzamok));
+  await lap.click('#o-mutasd');
+  const mutatott = await szamcellak();
+  allit(mutatott.every(([sz, e]) => sz === e) && (await lap.$eval('#o-mutasd', (g) => g.hidden)), 'a Mutasd után: ' + JSON.stringify(mutatott));
+  await lap.click('#o-rejtve');
+  // What the figures mean comes first, in plain words; how they were
+  // measured, the machine and the browser's own slowness under "Miért?".
+  const elso = await lap.$eval('#o-megjegyzes', (d) => d.innerText.replace(/Miért\?\s*$/, ''));
+  allit(/^Az idők mikroszekundumban/.test(elso) && !/tized|adatsor|cikluskibont|fordító|EPYC|processzor|stopper/.test(elso) &&
+    (await lap.$eval('#o-megjegyzes details', (d) => !d.open && d.textContent.includes('tizedük'))),
+    'az összevetés megjegyzésének első szintje: ' + elso);
   // Refusals: the page's own sentence, naming the field and its range, no browser's message, no English.
   for (const [mezo, ertek, varhato] of [
     ['o-elemszam', '0', 'Az elemszám 1 és 5\u00a0000 közötti egész szám lehet'],
@@ -664,6 +710,10 @@ try {
     await lap.click('#osszevetes-urlap button');
     const h = await szoveg('o-hiba');
     allit(h.startsWith(varhato) && !angol.test(h), mezo + ' = ' + ertek + ': ' + h);
+    // Nothing of the comparison before stays, as if it were this one's.
+    const marad = await lap.evaluate(() => document.querySelectorAll('#osszevetes tbody tr').length +
+      document.getElementById('o-megjegyzes').textContent.length + (document.getElementById('o-csv').hidden ? 0 : 1));
+    allit(marad === 0, mezo + ' = ' + ertek + ': az előző összevetés a lapon maradt');
   }
   await tick([]);
   await lap.evaluate(() => (document.getElementById('o-ismetles').value = '1'));
@@ -684,10 +734,14 @@ try {
   const lepesSorok = Object.fromEntries((await adatok('#lepes-szamok tbody tr')).map((s) => [s.rendezes, s]));
   const konzol = (...k) => execFileSync(lepesekProgram, ['--adatok', kicsi, ...k]).toString();
   allit((await letoltott('l-csv')) === konzol('--csv'), 'a lépések CSV-je nem a lepesek --csv kimenete');
+  // The pass table in its parts: what a pass is and the note folded away, the table itself in sight.
+  const menettabla = async () =>
+    (await szoveg('l-menetleiras')) + '\n\n' + (await szoveg('l-menettabla')) + '\n' + (await szoveg('l-menetjegyzet')) + '\n';
   for (const [i, r] of RENDEZESEK.entries()) {
     await lap.select('#l-rendezes', String(i));
     const tabla = konzol('--rendezes', r.nev);
-    allit((await szoveg('l-menettabla')) === tabla, r.nev + ': a menettáblázat nem a lepesek kimenete:\n' + (await szoveg('l-menettabla')));
+    allit((await menettabla()) === tabla && (await szoveg('l-menettabla')).startsWith('menet '),
+      r.nev + ': a menettáblázat nem a lepesek kimenete:\n' + (await menettabla()));
     const [, o, m] = /^összesen\s+(\d+)\s+(\d+)$/m.exec(tabla);
     allit(lepesSorok[r.nev].osszehasonlitas === Number(o) && lepesSorok[r.nev].mozgatas === Number(m),
       r.nev + ': ' + JSON.stringify(lepesSorok[r.nev]) + ', a lepesek összesen sora: ' + o + ' ' + m);
@@ -726,6 +780,7 @@ try {
   await lap.click('#l-lepes');
   await lap.click('#l-lepes');
   await kep('lepesenkent');
+  await akadaly('lépésenként');
   await lap.click('#l-vissza');
   a = await allas();
   allit(a.lepes === '2' && a.osszehasonlitas === '1', 'egy lépés vissza: ' + JSON.stringify(a));
@@ -743,7 +798,10 @@ try {
 
   // The program's own line beside the bars, marked at known steps of each
   // sort on 5,3,8,1,9,2: the routine's lines with their numbers in
-  // src/main.cpp, the marked one the statement that made the step.
+  // src/main.cpp, the program's hex escapes shown as the Windows-1250
+  // letters they spell, the marked one the statement that made the step.
+  const betukkel = (sor) => sor.replace(/\\x([0-9A-Fa-f]{2})/g, (_, h) =>
+    new TextDecoder('windows-1250').decode(Uint8Array.of(parseInt(h, 16))));
   const kodAllas = () =>
     lap.evaluate(() => ({
       sorok: [...document.querySelectorAll('#l-kod li[data-sor]')].map((li) => [Number(li.dataset.sor), li.textContent]),
@@ -759,9 +817,11 @@ try {
   })) {
     await lap.select('#l-rendezes', String(RENDEZESEK.findIndex((r) => r.nev === nev)));
     let k = await kodAllas();
-    allit(k.sorok.length > 5 && k.sorok.every(([sor, sz]) => forrasSorai[sor - 1] === sz) &&
-      k.sorok[0][1] === 'void ' + nev + '() {' && k.most.length === 0,
-      nev + ': a kód nem a program sorai: ' + JSON.stringify(k.sorok.slice(0, 3)));
+    const cime = RENDEZESEK.find((r) => r.nev === nev).cim;
+    allit(k.sorok.length > 5 && k.sorok.every(([sor, sz]) => betukkel(forrasSorai[sor - 1]) === sz) &&
+      k.sorok[0][1] === 'void ' + nev + '() {' && k.most.length === 0 &&
+      k.sorok.some(([, sz]) => sz.trim() === 'kiirasok("' + cime + '");') && !k.sorok.some(([, sz]) => sz.includes('\\x')),
+      nev + ': a kód nem a program sorai, betűkkel: ' + JSON.stringify(k.sorok.filter(([, sz]) => /kiirasok/.test(sz))));
     for (const [lepes, sor] of lepesei) {
       await lap.evaluate((l) => {
         document.getElementById('l-elejere').click();
@@ -807,6 +867,7 @@ try {
   allit(Number(kt.ketto.osszehasonlitas) === egysz.osszehasonlitas && Number(kt.ketto.mozgatas) === egysz.mozgatas &&
     Number(kt.egy.lepes) === beill.osszehasonlitas + beill.mozgatas, 'két rendezés a végén: ' + JSON.stringify(kt));
   await kep('lepesenkent-ketto', true);
+  await akadaly('lépésenként, két rendezés');
   await lap.select('#l-masik', '');
 
   // One value: no step, so nothing to play and nothing to go back to.
@@ -824,12 +885,268 @@ try {
     gombok: ['l-elejere', 'l-vissza', 'l-lejatszas', 'l-lepes'].map((id) => document.getElementById(id).disabled),
   }));
   allit(egy.szamlalo.startsWith('Lépés: 0 / 0') && egy.gombok.every(Boolean), 'egy érték: ' + JSON.stringify(egy));
-  // What is refused, in the page's own words.
+  // What is refused, in the page's own words; each refusal clears the run
+  // before it, which was playing: nothing of it stays on screen or plays on.
   for (const [ertekek, varhato] of [['5,x', '„x” nem egész szám'], ['', 'például'], [Array(51).fill(1).join(), 'most 51 szám']]) {
+    await beir(kicsi);
+    await lap.waitForFunction((k) => document.getElementById('l-oszlopok').dataset.tomb === k, { timeout: varas }, kicsi);
+    await lap.$eval('#l-sebesseg', (e) => {
+      e.value = '4';
+      e.dispatchEvent(new Event('input'));
+    });
+    await lap.click('#l-lejatszas');
     await beir(ertekek);
     const h = await szoveg('l-hiba');
-    allit(h.startsWith('A Számok mezőbe 1–50 egész számot írj') && h.includes(varhato) && !angol.test(h), JSON.stringify(ertekek) + ': ' + h);
+    allit(h.startsWith('A Számok mezőbe legfeljebb 50 egész számot írj') && h.includes(varhato) && !angol.test(h), JSON.stringify(ertekek) + ': ' + h);
+    const utana = () => lap.evaluate(() => ({
+      oszlopok: document.querySelectorAll('#l-oszlopok > *').length, kod: document.querySelectorAll('#l-kod li').length,
+      tabla: document.getElementById('l-menettabla').textContent, szamok: document.querySelectorAll('#lepes-szamok tbody tr').length,
+      szamlalo: document.getElementById('l-szamlalo').textContent, leiras: document.getElementById('l-leiras').textContent,
+      gombok: ['l-elejere', 'l-vissza', 'l-lejatszas', 'l-lepes'].map((id) => document.getElementById(id).disabled),
+      csv: document.getElementById('l-csv').hidden,
+    }));
+    const most = await utana();
+    await new Promise((ok) => setTimeout(ok, 400)); // two steps' time at 5 a second
+    allit(JSON.stringify(most) === JSON.stringify(await utana()) && most.oszlopok === 0 && most.kod === 0 && most.tabla === '' &&
+      most.szamok === 0 && most.szamlalo === '' && most.leiras === '' && most.gombok.every(Boolean) && most.csv,
+      JSON.stringify(ertekek) + ' után a régi futás a lapon maradt: ' + JSON.stringify(most));
   }
+  await akadaly('lépésenként, elutasított számok');
+  await lap.$eval('#l-sebesseg', (e) => {
+    e.value = '3';
+    e.dispatchEvent(new Event('input'));
+  });
+
+  // ------------------------------------ step by step in the lesson ----
+
+  // The lesson's ten values (docs/ora.md) and its sorts, with the steps
+  // as the console tool lepesek gives them, for what follows.
+  const oraSzamai = '5,2,9,1,7,3,8,6,4,2';
+  const esemenyek = (rendezes) => {
+    const [fej, ...sorok] = execFileSync(lepesekProgram, ['--adatok', oraSzamai, '--rendezes', rendezes, '--csv']).toString().trim().split('\n')
+      .map((s) => s.split(','));
+    const hely = (h) => (/^\d+$/.test(h) ? Number(h) : 'mentett');
+    return sorok.map((c) => {
+      const m = (nev) => c[fej.indexOf(nev)];
+      return m('muvelet') === 'osszehasonlitas'
+        ? { muvelet: 'osszehasonlitas', menet: Number(m('menet')), bal: hely(m('bal_hely')), jobb: hely(m('jobb_hely')) }
+        : { muvelet: 'mozgatas', menet: Number(m('menet')), honnan: hely(m('honnan')), hova: hely(m('hova')) };
+    });
+  };
+  const lepesig = (k) => lap.evaluate((k) => {
+    document.getElementById('l-elejere').click();
+    for (let i = 0; i < k; i++) document.getElementById('l-lepes').click();
+  }, k);
+  await beir(oraSzamai);
+  await lap.waitForFunction((k) => document.getElementById('l-oszlopok').dataset.tomb === k, { timeout: varas }, oraSzamai);
+  await lap.select('#l-rendezes', '2');
+
+  // The code's own names under the bars: the places the marked line names,
+  // as it names them (j and j+1 in bubble sort; j and m, the minimum's
+  // place, then m and i in minimum selection; m and i on one place when the
+  // minimum stays where it is), at known steps on these values.
+  const indexek = () => lap.evaluate(() => Object.fromEntries([...document.querySelectorAll('#l-oszlopok .oszlop')]
+    .filter((d) => d.querySelector('.index')).map((d) => [d.dataset.hely, d.querySelector('.index').textContent])));
+  for (const [rendezes, lepesek] of [
+    [2, [[0, {}], [1, { 1: 'j', 2: 'j+1' }], [2, { 1: 'j' }], [3, { 1: 'j', 2: 'j+1' }], [4, { 2: 'j+1' }], [14, { 5: 'j', 6: 'j+1' }]]],
+    [1, [[1, { 2: 'j', 1: 'm' }], [3, { 4: 'j', 2: 'm' }], [10, { 4: 'm' }], [11, { 4: 'm', 1: 'i' }], [12, { 1: 'i' }],
+      [22, { 2: 'm, i' }]]],
+  ]) {
+    await lap.select('#l-rendezes', String(rendezes));
+    for (const [k, varhato] of lepesek) {
+      await lepesig(k);
+      const i = await indexek();
+      allit(JSON.stringify(Object.entries(i).sort()) === JSON.stringify(Object.entries(varhato).map(([h, v]) => [String(h), v]).sort()),
+        RENDEZESEK[rendezes].nev + ', ' + k + '. lépés: a nevek az oszlopok alatt ' + JSON.stringify(i) + ', nem ' + JSON.stringify(varhato));
+    }
+  }
+  // What seged is, in one sentence beside it.
+  allit(/^A seged egy segédváltozó: .*\.$/.test(await szoveg('l-seged')), 'a seged nincs megmagyarázva: ' + (await szoveg('l-seged')));
+  await lap.select('#l-rendezes', '2');
+
+  // Guess, then see: before each step the guess is made on the bars (two
+  // for the pair compared, one for where a move writes; the saved value's
+  // slot too), and scored against the step the routine makes, as lepesek
+  // lists it. Right guesses, guesses of the wrong places and of the wrong
+  // kind, steps with no guess (not scored), a place chosen and taken back,
+  // and one guess made from the keyboard alone.
+  await lap.click('#l-tipp');
+  await lap.waitForFunction(() => !document.getElementById('l-tipphely').hidden, { timeout: varas });
+  allit(await lap.$eval('#l-lejatszas', (g) => g.disabled), 'tippeléskor is lejátszható');
+  const bubEsemenyek = esemenyek('buborek');
+  const terv = ['jo', 'rossz', 'mas', 'nincs', 'jo', 'jo', 'rossz', 'mas', 'billentyu', 'nincs', 'rossz', 'jo', 'jo', 'mas', 'rossz', 'jo'];
+  const gomb = (h) => '#l-oszlopok button[data-hely="' + h + '"]';
+  let jo = 0, osszes = 0;
+  for (const [i, mit] of terv.entries()) {
+    const e = bubEsemenyek[i];
+    const masik = (...nem) => [1, 2, 3, 4, 5, 6, 7, 8, 9, 10].find((h) => !nem.includes(h));
+    const helyek = e.muvelet === 'osszehasonlitas'
+      ? { jo: [e.jobb, e.bal], billentyu: [e.bal, e.jobb], rossz: [e.bal, masik(e.bal, e.jobb)], mas: [e.bal], nincs: [] }[mit]
+      : { jo: [e.hova], billentyu: [e.hova], rossz: [masik(e.hova)], mas: [e.hova, masik(e.hova)], nincs: [] }[mit];
+    if (i === 0) {
+      await lap.click(gomb(7));
+      await lap.click(gomb(7));
+    }
+    if (mit === 'billentyu') {
+      for (const h of helyek) {
+        await lap.focus(gomb(h));
+        await lap.keyboard.press('Space');
+      }
+      await lap.keyboard.press('ArrowRight');
+    } else {
+      for (const h of helyek) await lap.click(gomb(h));
+      const valasztott = await lap.$$eval('#l-oszlopok button[aria-pressed="true"]', (g) => g.map((b) => b.dataset.hely));
+      allit(JSON.stringify(valasztott.sort()) === JSON.stringify(helyek.map(String).sort()), i + 1 + '. tipp: kiválasztva ' + valasztott);
+      await lap.click('#l-lepes');
+    }
+    if (mit !== 'nincs') osszes++;
+    if (mit === 'jo' || mit === 'billentyu') jo++;
+    const allapot = await lap.evaluate(() => ({ ...document.getElementById('l-pont').dataset, lepes: document.getElementById('l-szamlalo').dataset.lepes,
+      leiras: document.getElementById('l-leiras').textContent, valasz: document.getElementById('l-tipp-valasz').textContent }));
+    const elotag = mit === 'nincs' ? /^\d+\. lépés/ : mit === 'jo' || mit === 'billentyu' ? /^Jó tipp: \d+\. lépés/ : /^Nem jó tipp: \d+\. lépés/;
+    allit(allapot.jo === String(jo) && allapot.osszes === String(osszes) && allapot.lepes === String(i + 1) && elotag.test(allapot.leiras) &&
+      (mit === 'nincs' || /^(Jó tipp|Nem jó tipp): a rendezés|^Nem jó tipp: most nem/.test(allapot.valasz)),
+      i + 1 + '. lépés, ' + mit + ' (' + JSON.stringify(e) + '): ' + JSON.stringify(allapot) + ', várt ' + jo + '/' + osszes);
+  }
+  await lap.click(gomb(3));
+  await kep('lepesenkent-tipp', true);
+  await akadaly('lépésenként, tippelés');
+
+  // Readable where the lesson happens: on a projector (1280×800 and
+  // 1920×1080) the bars with their labels, the step's sentence, the current
+  // line and the whole pass table, every column and its totals, in sight
+  // together without scrolling, guessing or not.
+  const lathato = (sels) => lap.evaluate((sels) => {
+    const gombok = document.getElementById('l-lejatszo').getBoundingClientRect();
+    return sels.map((sel) => {
+      const e = document.querySelector(sel);
+      if (!e) return sel + ' nincs';
+      // Bars with the values above and the places and names under them.
+      const reszek = [e, ...e.querySelectorAll('.ertek, .hely, .index')].map((x) => x.getBoundingClientRect());
+      const r = { top: Math.min(...reszek.map((x) => x.top)), bottom: Math.max(...reszek.map((x) => x.bottom)),
+        left: Math.min(...reszek.map((x) => x.left)), right: Math.max(...reszek.map((x) => x.right)) };
+      const doboz = e.parentElement.closest('.tablahely2, ol.kod');
+      const d = doboz ? doboz.getBoundingClientRect() : { top: -1e9, bottom: 1e9, left: -1e9, right: 1e9 };
+      const sehol = r.top < Math.max(0, gombok.bottom) - 1 && !e.closest('#l-lejatszo');
+      return r.top >= 0 && r.bottom <= window.innerHeight && r.left >= 0 && r.right <= window.innerWidth && !sehol &&
+        r.top >= d.top - 1 && r.bottom <= d.bottom + 1 && r.left >= d.left - 1 && r.right <= d.right + 1 ? '' : sel;
+    }).filter(Boolean);
+  }, sels);
+  await lap.select('#l-rendezes', '2');
+  for (const meret of [MERETEK.projektor, NAGY])
+    for (const tippel of [true, false]) {
+      await lap.setViewport(meret);
+      if ((await lap.$eval('#l-tipp', (d) => d.checked)) !== tippel) await lap.click('#l-tipp');
+      await lap.evaluate(() => window.scrollTo(0, 0));
+      await lepesig(14);
+      const nem = await lathato(['#l-oszlopok', '#l-leiras', '#l-kod li[aria-current="step"]', '#l-menettabla']);
+      const tabla = await lap.evaluate(() => {
+        const d = document.getElementById('l-tablahely');
+        return { ki: d.scrollWidth > d.clientWidth + 1 || d.scrollHeight > d.clientHeight + 1,
+          sorok: document.getElementById('l-menettabla').textContent.split('\n') };
+      });
+      allit(nem.length === 0 && !tabla.ki && tabla.sorok[0].includes(' 10 ') && tabla.sorok[0].trim().endsWith('mozgatás') &&
+        tabla.sorok[tabla.sorok.length - 1].startsWith('összesen'),
+        meret.width + '×' + meret.height + (tippel ? ', tippelve' : '') + ': nem látszik egyszerre: ' + nem +
+        (tabla.ki ? ' (a menettáblázat nem fér a dobozába)' : ''));
+    }
+  await kep('lepesenkent-menettabla', true);
+
+  // On a phone, after each step the bars, the step's sentence and the
+  // current line are on the screen, under the buttons that stay at its top;
+  // a race shows both sorts so at once.
+  await lap.setViewport(MERETEK.telefon);
+  await lap.evaluate(() => window.scrollTo(0, 0));
+  await lepesig(0);
+  for (let i = 1; i <= 12; i++) {
+    await lap.click('#l-lepes');
+    const nem = await lathato(['#l-oszlopok', '#l-leiras', '#l-kod li[aria-current="step"]']);
+    allit(nem.length === 0, 'telefonon a ' + i + '. lépés után nem látszik: ' + nem);
+  }
+  await lap.select('#l-masik', '4');
+  await lap.evaluate(() => window.scrollTo(0, 0));
+  for (let i = 1; i <= 6; i++) {
+    await lap.click('#l-lepes');
+    const nem = await lathato(['#l-oszlopok', '#l-leiras', '#l-kod li[aria-current="step"]', '#l2-oszlopok', '#l2-leiras',
+      '#l2-kod li[aria-current="step"]']);
+    allit(nem.length === 0, 'telefonon a versenyben a ' + i + '. lépés után nem látszik: ' + nem);
+  }
+  await akadaly('lépésenként, verseny telefonon');
+  await lap.setViewport(MERETEK.projektor);
+  await kep('lepesenkent-verseny', true);
+  await akadaly('lépésenként, verseny');
+  await lap.select('#l-masik', '');
+
+  // Every step read out in one short sentence, politely, and nothing read
+  // out while playing.
+  await lepesig(5);
+  const felolvas = await lap.evaluate(() => ({ elo: document.getElementById('l-leiras').getAttribute('aria-live'),
+    szoveg: document.getElementById('l-leiras').textContent }));
+  allit(felolvas.elo === 'polite' && felolvas.szoveg.length <= 120 && /\.$/.test(felolvas.szoveg) &&
+    !/[.!?]\s+[A-ZÁÉÍÓÖŐÚÜŰ]/.test(felolvas.szoveg), 'a lépés felolvasása: ' + JSON.stringify(felolvas));
+  await lap.click('#l-lejatszas');
+  const jatszva = await lap.$eval('#l-leiras', (p) => p.getAttribute('aria-live'));
+  await lap.click('#l-lejatszas');
+  allit(jatszva === 'off' && (await lap.$eval('#l-leiras', (p) => p.getAttribute('aria-live'))) === 'polite',
+    'lejátszás közben is felolvas: ' + jatszva);
+
+  // Totals hidden until asked for, so that the worksheet's questions come
+  // first: no "/ 45", no totals line, only the passes done, no table of
+  // the six; the first pass's line once it is done; all of it on "Mutasd".
+  await lap.click('#l-rejtve');
+  const rejtve = async (k) => {
+    await lepesig(k);
+    return lap.evaluate(() => ({ szamlalo: document.getElementById('l-szamlalo').textContent,
+      sorok: document.getElementById('l-menettabla').textContent.split('\n').map((s) => s.split(/\s+/)[0]),
+      hat: !document.getElementById('l-szamok-hely').hidden, mutasd: !document.getElementById('l-mutasd').hidden,
+      leiras: document.getElementById('l-leiras').textContent }));
+  };
+  let r0 = await rejtve(0);
+  await akadaly('lépésenként, rejtett végösszegek');
+  allit(r0.szamlalo === 'Lépés: 0Összehasonlítás: 0Mozgatás: 0' && JSON.stringify(r0.sorok) === '["menet","kezdet"]' && !r0.hat &&
+    r0.mutasd && r0.leiras === 'Kezdet: 10 elem.', 'rejtett végösszegek a kezdetén: ' + JSON.stringify(r0));
+  r0 = await rejtve(bubEsemenyek.filter((e) => e.menet === 1).length);
+  allit(JSON.stringify(r0.sorok) === '["menet","kezdet","1."]' && !r0.szamlalo.includes('/'), 'rejtve az első menet után: ' + JSON.stringify(r0));
+  await lap.click('#l-mutasd');
+  r0 = await lap.evaluate(() => ({ szamlalo: document.getElementById('l-szamlalo').textContent,
+    sorok: document.getElementById('l-menettabla').textContent.split('\n').map((s) => s.split(/\s+/)[0]),
+    hat: !document.getElementById('l-szamok-hely').hidden, mutasd: !document.getElementById('l-mutasd').hidden }));
+  allit(r0.szamlalo.includes('/ 45') && r0.sorok[r0.sorok.length - 1] === 'összesen' && r0.hat && !r0.mutasd,
+    'a Mutasd után: ' + JSON.stringify(r0));
+  await lap.click('#l-rejtve');
+
+  // The keyboard alone: the tabs by the arrows; every control of the view,
+  // the bars of a guess among them, reached by Tab, its focus in sight.
+  const fokuszok = async (db) => {
+    const ki = [];
+    for (let i = 0; i < db; i++) {
+      await lap.keyboard.press('Tab');
+      const f = await lap.evaluate(() => {
+        const e = document.activeElement;
+        if (!e || e === document.body) return null;
+        const st = getComputedStyle(e);
+        return { mi: e.id || e.getAttribute('data-hely') || e.tagName, latszik: st.outlineStyle !== 'none' && parseFloat(st.outlineWidth) >= 2 };
+      });
+      if (!f) break;
+      ki.push(f);
+    }
+    return ki;
+  };
+  if (!(await lap.$eval('#l-tipp', (d) => d.checked))) await lap.click('#l-tipp');
+  await lepesig(3);
+  await lap.focus('#ful-lepesenkent');
+  const bejart = await fokuszok(60);
+  const nemLatszik = bejart.filter((f) => !f.latszik).map((f) => f.mi);
+  allit(nemLatszik.length === 0, 'a billentyűzet fókusza nem látszik itt: ' + nemLatszik);
+  for (const id of ['l-ertekek', 'l-rendezes', 'l-lepes', 'l-tipp', 'l-rejtve', '1', 'mentett', 'l-kod', 'l-tablahely'])
+    allit(bejart.some((f) => f.mi === id), 'Tabbal nem érhető el: ' + id + ' (' + bejart.map((f) => f.mi).join(' ') + ')');
+  await lap.focus('#ful-lepesenkent');
+  await lap.keyboard.press('ArrowRight');
+  const kovetkezo = await lap.evaluate(() => [document.activeElement.id,
+    document.getElementById('ful-osszevetes-nezet').getAttribute('aria-selected'), !document.getElementById('osszevetes-nezet').hidden]);
+  allit(JSON.stringify(kovetkezo) === '["ful-osszevetes-nezet","true",true]', 'a nyíl nem a következő fülre lép: ' + kovetkezo);
+  await lap.keyboard.press('ArrowLeft');
+  await lap.click('#l-tipp');
 
   // The presets are the program's own fills, the very data lepesek
   // --elemszam N --alak A --mag S sorts.
@@ -879,7 +1196,7 @@ try {
     const atfed = await lap.evaluate((k) => {
       document.getElementById('l-elejere').click();
       for (let i = 0; i < k; i++) document.getElementById('l-lepes').click();
-      const r = [...document.querySelectorAll('#l-oszlopok .hely')].map((e) => e.getBoundingClientRect());
+      const r = [...document.querySelectorAll('#l-oszlopok .hely, #l-oszlopok .index')].map((e) => e.getBoundingClientRect());
       const fedi = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
       return { db: r.length, atfed: r.some((a, i) => r.some((b, j) => i < j && fedi(a, b))), magas: r.length ? r[0].height : 0 };
     }, lepesek);
@@ -887,6 +1204,172 @@ try {
   }
   await beir(kicsi);
   await lap.waitForFunction((k) => document.getElementById('l-oszlopok').dataset.tomb === k, { timeout: varas }, kicsi);
+
+  // -------------------------------------------------------- links ----
+
+  // A link for every setup. The page keeps the link of what is on screen
+  // in a#link; opened afresh, from disk and from a web address, it shows
+  // the very same. Each of the lesson's setups (docs/ora.md, step by step:
+  // its ten values, its sizes, shapes, seeds and sorts) opened by its link
+  // shows the figures that typing it in shows, and typing it in gives that
+  // same link. A link with a bad value opens its
+  // view with the refusal typing that value gives, and runs nothing.
+  const cim = pathToFileURL(path.resolve(oldal)).href;
+  const szerver = http.createServer((k, v) => {
+    v.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+    v.end(fs.readFileSync(oldal));
+  });
+  await new Promise((ok) => szerver.listen(0, '127.0.0.1', ok));
+  const webcim = 'http://127.0.0.1:' + szerver.address().port + '/rendezesek.html';
+  const uj = await bongeszo.newPage();
+  uj.on('pageerror', (e) => allit(false, 'hiba az oldalon (link): ' + e.message));
+  await uj.setViewport(MERETEK.projektor);
+  // The page in front: one behind draws no frame, and a click waits for one.
+  const megnyit = async (hova) => {
+    await uj.bringToFront();
+    await uj.goto('about:blank');
+    await uj.goto(hova, { waitUntil: 'load' });
+    await uj.waitForFunction(() => document.documentElement.dataset.kesz, { timeout: varas });
+  };
+  // What a view shows: its fields, its figures, its refusal and its link.
+  const mutat = () => uj.evaluate(() => {
+    const e = (id) => document.getElementById(id);
+    const ertek = (ids) => ids.map((id) => (e(id).type === 'checkbox' ? e(id).checked : e(id).value));
+    return {
+      nezet: document.querySelector('nav [aria-selected="true"]').id,
+      link: e('link').getAttribute('href').replace(/^[^#]*/, ''),
+      lepesenkent: { mezok: ertek(['l-adat', 'l-ertekek', 'l-elemszam', 'l-mag', 'l-rendezes', 'l-masik', 'l-tipp', 'l-rejtve']),
+        tomb: e('l-oszlopok').dataset.tomb, egy: { ...e('l-szamlalo').dataset }, ketto: e('l2-panel').hidden ? null : { ...e('l2-szamlalo').dataset },
+        tabla: e('l-menettabla').textContent, hiba: e('l-hiba').hidden ? '' : e('l-hiba').textContent },
+      osszevetes: { mezok: ertek(['o-elemszam', 'o-alak', 'o-mag', 'o-ismetles', 'o-rejtve']).concat(
+        [...document.querySelectorAll('input[name="o-rendezes"]')].map((d) => d.checked)),
+        sorok: [...document.querySelectorAll('#osszevetes tbody tr')].map((tr) => [tr.dataset.rendezes,
+          ...[...tr.querySelectorAll('td[data-oszlop="osszehasonlitas"], td[data-oszlop="mozgatas"]')].map((td) => td.dataset.ertek)]).sort(),
+        hiba: e('o-hiba').hidden ? '' : e('o-hiba').textContent },
+      novekedes: { abra: !!document.querySelector('#n-abra svg'), hiba: e('n-hiba').hidden ? '' : e('n-hiba').textContent },
+      linkHiba: e('link-hiba').hidden ? '' : e('link-hiba').textContent,
+    };
+  });
+  const elkeszult = { lepesenkent: () => document.getElementById('l-oszlopok').dataset.tomb || !document.getElementById('l-hiba').hidden,
+    osszevetes: () => !document.getElementById('o-adatok').hidden || !document.getElementById('o-hiba').hidden,
+    novekedes: () => document.querySelector('#n-abra svg') || !document.getElementById('n-hiba').hidden };
+  const var_ = (nezet) => elkeszult[nezet] && uj.waitForFunction(elkeszult[nezet], { timeout: varas });
+  // The same setup typed in and chosen on the page opened without a link.
+  const beirva = async (hash) => {
+    await megnyit(cim);
+    const { nezet, mezok: m } = Object.fromEntries([['nezet', new URLSearchParams(hash.slice(1)).get('nezet')],
+      ['mezok', Object.fromEntries(new URLSearchParams(hash.slice(1)))]]);
+    const ful = { lepesenkent: 'lepesenkent', osszevetes: 'osszevetes-nezet', novekedes: 'novekedes', program: 'program', osztaly: 'osztaly' }[nezet];
+    await uj.click('#ful-' + ful);
+    const ir = async (id, v) => {
+      await uj.click('#' + id, { clickCount: 3 });
+      await uj.keyboard.press('Backspace');
+      await uj.type('#' + id, v);
+    };
+    const nev = (lista, n) => String(lista.findIndex((x) => x.nev === n));
+    if (nezet === 'lepesenkent') {
+      if (m.adatok !== undefined) await ir('l-ertekek', m.adatok);
+      if (m.rendezes) await uj.select('#l-rendezes', nev(RENDEZESEK, m.rendezes));
+      if (m.masik) await uj.select('#l-masik', nev(RENDEZESEK, m.masik));
+      if (m.mod === 'tipp') await uj.click('#l-tipp');
+      if (m.rejtve === '1') await uj.click('#l-rejtve');
+      await uj.click('#lepes-urlap button');
+    } else if (nezet === 'osszevetes') {
+      for (const k of ['elemszam', 'mag', 'ismetles']) if (m[k] !== undefined) await ir('o-' + k, m[k]);
+      if (m.alak) await uj.select('#o-alak', nev(ALAKOK, m.alak));
+      if (m.rendezes)
+        for (const [i, r] of RENDEZESEK.entries())
+          if ((await uj.$eval('input[name="o-rendezes"][value="' + i + '"]', (d) => d.checked)) !== m.rendezes.split(',').includes(r.nev))
+            await uj.click('input[name="o-rendezes"][value="' + i + '"]');
+      if (m.rejtve === '1') await uj.click('#o-rejtve');
+      await uj.click('#osszevetes-urlap button');
+    } else if (nezet === 'novekedes') {
+      if (m.mag !== undefined) await ir('n-mag', m.mag);
+      await uj.click('#novekedes-urlap button');
+    }
+    await var_(nezet);
+    return mutat();
+  };
+  const ORA_LINKEK = [
+    '#nezet=program',
+    '#nezet=lepesenkent&adatok=7,1,9,3,2,5,8,5,4,6&rendezes=buborek',
+    '#nezet=lepesenkent&adatok=7,1,9,3,2,5,8,5,4,6&rendezes=buborek&mod=tipp',
+    '#nezet=lepesenkent&adatok=7,1,9,3,2,5,8,5,4,6&rendezes=buborek&masik=javitottbuborek&rejtve=1',
+    '#nezet=lepesenkent&adatok=7,1,9,3,2,5,8,5,4,6&rendezes=beilleszteses&masik=javitottbeilleszteses',
+    '#nezet=osszevetes&elemszam=1500&alak=veletlen&mag=2024&ismetles=9&rendezes=buborek,beilleszteses',
+    '#nezet=osszevetes&elemszam=3000&alak=veletlen&mag=2024&ismetles=9&rendezes=buborek,beilleszteses&rejtve=1',
+    '#nezet=osszevetes&elemszam=3000&alak=novekvo&mag=2024&ismetles=9&rendezes=buborek,javitottbuborek',
+    '#nezet=osszevetes&elemszam=5000&alak=veletlen&mag=1&ismetles=9&rendezes=buborek,javitottbuborek',
+    '#nezet=osztaly',
+    '#nezet=osszevetes&elemszam=5000&alak=veletlen&mag=1&ismetles=9&rendezes=egyszerucseres,buborek',
+    '#nezet=osszevetes&elemszam=5000&alak=novekvo&mag=1&ismetles=9&rendezes=egyszerucseres,buborek',
+  ];
+
+  for (const link of ORA_LINKEK) {
+    const nezet = new URLSearchParams(link.slice(1)).get('nezet');
+    await megnyit(cim + link);
+    await var_(nezet);
+    const linkkel = await mutat();
+    const kezzel = await beirva(link);
+    const resz = (m) => m[nezet] || {};
+    allit(linkkel.nezet === kezzel.nezet && linkkel.nezet === 'ful-' + ({ osszevetes: 'osszevetes-nezet' }[nezet] || nezet) &&
+      JSON.stringify(resz(linkkel)) === JSON.stringify(resz(kezzel)) && linkkel.link === link && kezzel.link === link &&
+      (nezet !== 'lepesenkent' || linkkel.lepesenkent.tomb === new URLSearchParams(link.slice(1)).get('adatok')) &&
+      (nezet !== 'osszevetes' || linkkel.osszevetes.sorok.length === 2),
+      'az óra linkje (' + link + ') mást mutat, mint a beírás: ' + JSON.stringify({ linkkel, kezzel }));
+  }
+  // The link of what is on screen, a step of a race while guessing, opened
+  // afresh from disk and from a web address: the same values, sorts, step
+  // and mode; the copy button says in words what it did.
+  await lap.bringToFront();
+  await lap.select('#l-rendezes', '2');
+  await lap.select('#l-masik', '3');
+  await lap.click('#l-tipp');
+  await lepesig(17);
+  const itt = await lap.evaluate(() => ({ link: document.getElementById('link').href, tomb: document.getElementById('l-oszlopok').dataset.tomb,
+    egy: { ...document.getElementById('l-szamlalo').dataset }, ketto: { ...document.getElementById('l2-szamlalo').dataset } }));
+  allit(itt.link.endsWith('#nezet=lepesenkent&adatok=' + kicsi + '&rendezes=buborek&masik=javitottbuborek&lepes=17&mod=tipp'),
+    'a#link nem a képernyőn állót mutatja: ' + itt.link);
+  for (const hova of [itt.link, webcim + itt.link.replace(/^[^#]*/, '')]) {
+    await megnyit(hova);
+    await var_('lepesenkent');
+    const ott = (await mutat()).lepesenkent;
+    allit(ott.tomb === itt.tomb && JSON.stringify(ott.egy) === JSON.stringify(itt.egy) && JSON.stringify(ott.ketto) === JSON.stringify(itt.ketto) &&
+      ott.mezok[6] === true, hova + ' mást mutat: ' + JSON.stringify({ itt, ott }));
+  }
+  await lap.bringToFront();
+  await lap.click('#l-tipp');
+  await lap.select('#l-masik', '');
+  await lap.click('#link-masol');
+  await lap.waitForFunction(() => document.getElementById('link-uzenet').textContent, { timeout: varas });
+  allit(/^(A link a vágólapon|A lap nem tudta másolni)/.test(await szoveg('link-uzenet')), 'a másolás: ' + (await szoveg('link-uzenet')));
+  // Bad links: a typed field refused in the very words typing it gives; a
+  // choice, a step or a view that does not exist in the page's own words;
+  // nothing run.
+  for (const [link, nezet, varhato] of [
+    ['#nezet=osszevetes&elemszam=0&rendezes=buborek', 'osszevetes', null],
+    ['#nezet=osszevetes&elemszam=300&mag=sok', 'osszevetes', null],
+    ['#nezet=lepesenkent&adatok=5,x&rendezes=buborek', 'lepesenkent', null],
+    ['#nezet=novekedes&mag=-1', 'novekedes', null],
+    ['#nezet=lepesenkent&adatok=5,2,9&rendezes=gyors', 'lepesenkent', /^A rendezés ezek egyike lehet: egyszerucseres, .*; „gyors” nem ilyen\.$/],
+    ['#nezet=lepesenkent&adatok=5,2,9&rendezes=buborek&lepes=99', 'lepesenkent', /^A lépés 0 és \d+ közötti egész szám lehet; „99” nem ilyen\.$/],
+    ['#nezet=osszevetes&alak=random', 'osszevetes', /^Az alak ezek egyike lehet: veletlen, novekvo, csokkeno, majdnem; „random” nem ilyen\.$/],
+    ['#nezet=tanar', 'program', /^A nézet ezek egyike lehet: .*; „tanar” nem ilyen\.$/],
+  ]) {
+    await megnyit(cim + link);
+    await var_(nezet);
+    const m = await mutat();
+    const hiba = nezet === 'program' ? m.linkHiba : m[nezet].hiba;
+    const semmi = !m.lepesenkent.tomb && m.osszevetes.sorok.length === 0 && !m.novekedes.abra;
+    const kezzel = varhato ? null : await beirva(link);
+    allit(m.nezet === 'ful-' + ({ osszevetes: 'osszevetes-nezet' }[nezet] || nezet) && semmi && !angol.test(hiba) &&
+      (varhato ? varhato.test(hiba) : hiba !== '' && hiba === kezzel[nezet].hiba),
+      'rossz link (' + link + '): ' + JSON.stringify({ nezet: m.nezet, hiba, semmi, kezzel: kezzel && kezzel[nezet].hiba }));
+  }
+  await akadaly('elutasított link', uj);
+  await uj.close();
+  szerver.close();
+  await lap.bringToFront();
 
   // ------------------------------------------------------ growth ----
 
@@ -902,8 +1385,10 @@ try {
       const abra = await szoveg('n-abra');
       allit(abra.includes('Buborékos (N²)'), 'a buborékos rendezés osztálya nem N²: ' + abra);
       await kep('novekedes');
+      await akadaly('növekedés');
     } else {
       await kep('novekedes-ido');
+      await akadaly('növekedés, idő');
     }
   }
 
@@ -928,22 +1413,36 @@ try {
       mintaOsztaly.kihagyott['unicode.csv'] === 'kodolas' && Object.values(mintaOsztaly.sorok).reduce((o, s) => o + s.gepek, 0) === 12,
     'a tests/bongeszo/osztaly fájljai nem azok, amiknek készültek: ' + JSON.stringify(mintaOsztaly.kihagyott));
 
+  await akadaly('osztály, a minta fájlok');
+
   // A class of thirty, on the page opened afresh.
   await lap.reload({ waitUntil: 'load' });
   await lap.waitForFunction(() => document.documentElement.dataset.kesz, { timeout: varas });
   await osztalyHarminc(lap, { kep, ful });
+  await ful('osztaly');
+  await akadaly('osztály, harminc fájl');
 
   // Every text each view shows: no English word, and the reader addressed
-  // as "te" (the program's own prompt on its screens is the program's).
+  // as "te" (the program's own prompt on its screens is the program's). On
+  // the first level of the views of the lesson (what shows with every
+  // "Miért?" and "Részletek" closed) no word of machines, compilers and
+  // methods a student of 15 would stumble on: those are folded away.
   const magazas = /Kattintson|nyomjon meg|Írjon|[Vv]álasszon|játssza|gépén\b|narancs oszlop/;
-  for (const nezet of ['program', 'osszevetes-nezet', 'lepesenkent', 'novekedes', 'osztaly']) {
+  const szakszo = /tizedük|adatsor|cikluskibont|fordító|óraütés|logaritmikus|EPYC|Intel|processzor|véletlenszám-készítő|stopper|felső korlát/i;
+  for (const nezet of ['program', 'lepesenkent', 'osszevetes-nezet', 'osztaly', 'novekedes']) {
     await ful(nezet);
     const t = (await lap.evaluate(() => document.body.innerText)).replace(/A folytatáshoz nyomjon meg egy billentyűt/g, '');
     allit(!angol.test(t) && !magazas.test(t), nezet + ': angol szó vagy magázás: ' + (angol.exec(t) || magazas.exec(t)));
+    if (nezet !== 'osztaly') allit(!szakszo.test(t), nezet + ': szakszó az első szinten: ' + szakszo.exec(t));
   }
+  // The tabs in the lesson's order (docs/ora.md): the program, step by
+  // step, the comparison, the class; growth after.
+  const fulSorrend = await lap.$$eval('nav [role="tab"]', (f) => f.map((g) => g.getAttribute('aria-controls')).join());
+  allit(fulSorrend === 'program,lepesenkent,osszevetes-nezet,osztaly,novekedes', 'a fülek sorrendje: ' + fulSorrend);
 
   await ful('program');
   allit(halozat.length === 0, 'hálózati kérés: ' + halozat.join(' '));
+  console.log('akadálymentesség (axe-core, WCAG 2.1 AA): ' + vizsgalt.length + ' állapot: ' + vizsgalt.join('; '));
 
   // --------------------------------------------------- the report ----
 
