@@ -908,6 +908,9 @@ function linkBeolvasasa(hash) {
   }
   if ('adatok' in mezok && 'alak' in mezok)
     return { nezet, hiba: 'A link vagy számokat adjon (adatok=…), vagy kitöltést (alak=…), a kettőt együtt nem.' };
+  // In the step view size and seed belong to a fill; alone they would be dropped unseen.
+  if (nezet === 'lepesenkent' && !('alak' in mezok) && ('elemszam' in mezok || 'mag' in mezok))
+    return { nezet, hiba: 'A link elemszámot és magot csak kitöltéssel (alak=…) együtt adhat meg.' };
   return { nezet, mezok };
 }
 

@@ -31,16 +31,19 @@
   let folyo = null; // the measuring job running: {kesz, halad}; one at a time
 
   // Sends one job to the measuring core; the promise gives its results.
-  // Every form's button is off meanwhile, and the progress line `hol` (if
-  // any: {sav, szoveg}) follows the job.
+  // Jobs run one after another, in the order sent, so each reply goes to
+  // its own job even when a link starts one while another runs. Every
+  // form's button is off meanwhile, and the progress line `hol` (if any:
+  // {sav, szoveg}) follows the job.
+  let sorban = Promise.resolve(); // the last job sent, done or failed
   function munka(uzenet, hol) {
-    gombok(false);
-    if (hol) {
-      hol.sor.hidden = false;
-      hol.sav.value = 0;
-      hol.szoveg.textContent = '';
-    }
-    return new Promise((kesz, hibas) => {
+    const ez = sorban.then(() => new Promise((kesz, hibas) => {
+      gombok(false);
+      if (hol) {
+        hol.sor.hidden = false;
+        hol.sav.value = 0;
+        hol.szoveg.textContent = '';
+      }
       folyo = {
         kesz: (v) => {
           folyo = null;
@@ -56,7 +59,9 @@
         },
       };
       meromag.postMessage(uzenet);
-    });
+    }));
+    sorban = ez.catch(() => {});
+    return ez;
   }
   // A failed job in the page's own words: whatever the worker said (in
   // whichever language its engine speaks) goes only to the console.
@@ -325,7 +330,7 @@
   let lepes = 0; // steps played so far, the same for every run shown
   let ido = null; // the timer while playing
   let tipp = []; // the guess being made at the next step of the first run: places from 1, or 'mentett'
-  let pont = { jo: 0, osszes: 0 }; // the guesses of this run so far, and how many were right
+  let pont = new Map(); // each step guessed in this run (from 0): whether the guess was right; a step counts once
   let biralat = null; // the last guess judged, {lepes, jo, elotag, mondat}, shown while its step is
   let mutatva = false; // the totals shown though hidden ones were asked for
   const csendes = () => window.matchMedia('(prefers-reduced-motion: reduce)').matches;
@@ -449,8 +454,9 @@
     $('l-mutasd').hidden = !rejtve;
     // The guess: the score, and what the last one was or what to do.
     $('l-tipphely').hidden = !tippel();
-    $('l-pont').textContent = pontSzoveg(pont.jo, pont.osszes);
-    Object.assign($('l-pont').dataset, { jo: pont.jo, osszes: pont.osszes });
+    const jo = [...pont.values()].filter(Boolean).length;
+    $('l-pont').textContent = pontSzoveg(jo, pont.size);
+    Object.assign($('l-pont').dataset, { jo, osszes: pont.size });
     $('l-tipp-valasz').textContent = biralat && biralat.lepes === lepes ? biralat.mondat
       : lepes >= p.lepesek.length ? 'A rendezés véget ért.'
       : 'Kattints a két oszlopra, amelyet a rendezés most összehasonlít, vagy arra az egyre, ahová most ír; aztán Lépés ▶.';
@@ -499,8 +505,8 @@
     if (tippel() && tipp.length && panelek.length) {
       const b = tippBiralat(tipp, panelek[0].lepesek[lepes], panelek[0].f.felretett);
       if (b) {
-        pont.osszes++;
-        if (b.jo) pont.jo++;
+        // Going back and guessing a step again shows the verdict, but scores only the first guess.
+        if (!pont.has(lepes)) pont.set(lepes, b.jo);
         biralat = { lepes: lepes + 1, ...b };
       }
     }
@@ -508,7 +514,7 @@
   }
 
   function elolrol() {
-    pont = { jo: 0, osszes: 0 };
+    pont = new Map();
     biralat = null;
   }
 

@@ -533,6 +533,7 @@ test('a link with a bad view, field or choice is refused in one sentence naming 
     ['#nezet=novekedes&abra=kor', 'novekedes', 'Az ábra ezek egyike lehet: muvelet, ido; „kor” nem ilyen.'],
     ['#nezet=lepesenkent&adatok=1,2&alak=veletlen', 'lepesenkent',
       'A link vagy számokat adjon (adatok=…), vagy kitöltést (alak=…), a kettőt együtt nem.'],
+    ['#nezet=lepesenkent&elemszam=10&mag=1', 'lepesenkent', 'A link elemszámot és magot csak kitöltéssel (alak=…) együtt adhat meg.'],
     ['#nezet=lepesenkent&adatok=%E9', null, 'A link egy része („adatok=%E9”) nem olvasható.'],
   ]) {
     const b = n.linkBeolvasasa(hash);

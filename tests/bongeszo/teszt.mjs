@@ -1008,6 +1008,15 @@ try {
       (mit === 'nincs' || /^(Jó tipp|Nem jó tipp): a rendezés|^Nem jó tipp: most nem/.test(allapot.valasz)),
       i + 1 + '. lépés, ' + mit + ' (' + JSON.stringify(e) + '): ' + JSON.stringify(allapot) + ', várt ' + jo + '/' + osszes);
   }
+  // Back one step and guessed again, right this time: the verdict shows,
+  // the score does not change, so points cannot be farmed.
+  await lap.click('#l-vissza');
+  const utolso = bubEsemenyek[terv.length - 1];
+  for (const h of utolso.muvelet === 'osszehasonlitas' ? [utolso.bal, utolso.jobb] : [utolso.hova]) await lap.click(gomb(h));
+  await lap.click('#l-lepes');
+  const ujraTipp = await lap.evaluate(() => ({ ...document.getElementById('l-pont').dataset }));
+  allit(ujraTipp.jo === String(jo) && ujraTipp.osszes === String(osszes), 'visszalépve újra tippelve a pont: ' + JSON.stringify(ujraTipp) +
+    ', várt ' + jo + '/' + osszes);
   await lap.click(gomb(3));
   await kep('lepesenkent-tipp', true);
   await akadaly('lépésenként, tippelés');
@@ -1318,6 +1327,16 @@ try {
       (nezet !== 'osszevetes' || linkkel.osszevetes.sorok.length === 2),
       'az óra linkje (' + link + ') mást mutat, mint a beírás: ' + JSON.stringify({ linkkel, kezzel }));
   }
+  // A link pasted while a comparison still measures: each job keeps its
+  // own reply, so the comparison ends with its table and the step view
+  // shows its run, no refusal on either.
+  await megnyit(cim + '#nezet=osszevetes&elemszam=3000&mag=1&ismetles=5&rendezes=buborek,beilleszteses');
+  await uj.evaluate(() => (location.hash = '#nezet=lepesenkent&adatok=5,2,9,1,7,3,8,6,4,2&rendezes=buborek'));
+  await var_('lepesenkent');
+  await var_('osszevetes');
+  const kozben = await mutat();
+  allit(kozben.lepesenkent.tomb === '5,2,9,1,7,3,8,6,4,2' && !kozben.lepesenkent.hiba && kozben.osszevetes.sorok.length === 2 &&
+    !kozben.osszevetes.hiba, 'mérés közben megnyitott link: ' + JSON.stringify({ l: kozben.lepesenkent, o: kozben.osszevetes }));
   // The link of what is on screen, a step of a race while guessing, opened
   // afresh from disk and from a web address: the same values, sorts, step
   // and mode; the copy button says in words what it did.
