@@ -18,8 +18,9 @@ if [ -n "$missing" ]; then
   exit 77
 fi
 
-emcmake cmake -S "$source_dir" -B "$work_dir/web" -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+emcmake cmake -S "$source_dir" -B "$work_dir/web" -DCMAKE_CXX_FLAGS=-Werror -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$work_dir/web" --parallel 2
+"$source_dir/tests/bongeszo/agak.sh" "$source_dir" "$work_dir/web"
 
 npm_dir=$work_dir/npm
 "$source_dir/tests/bongeszo/npmci.sh" "$source_dir" "$npm_dir"
