@@ -26,6 +26,36 @@
 // Part 5 needs root for its cgroups; without a writable cgroup CPU
 // controller it falls back to taskset and nice, and says so.
 //
+// Processor time beside wall time. The page's figures are wall time
+// (performance.now()): a sort's span counts every moment its worker was
+// kept off a processor by anything else, the page's own drawing, the other
+// worker, others' programs. So parts 1 and 3 also read, for each action
+// (the program's run; a comparison), the kernel's counters of every thread
+// of this Chromium (szalido.mjs: /proc/PID/task/TID/schedstat, ns run and
+// ns waited for a processor; Chromium 156 names a Web Worker's thread
+// "DedicatedWorker"). The worker whose run time grew most did the action,
+// and its line says: the action's wall time as the page saw it (from the
+// button's click to the page showing it done), the worker's processor time
+// over it and that time's share of the wall time, how long it was ready to
+// run but waited for a processor, what the page's other threads and
+// Chromium's other processes ran meanwhile, and the time the virtual
+// machine's host took away (steal). The program's worker ends with its run
+// and takes its counters with it, so the workers are read every 2 ms
+// meanwhile, and the worker's figures are taken over the page's window
+// alone (its clock and node's both count from the epoch): its wake-up
+// before the click and its teardown after the run stay out. A running
+// thread's counter moves at the kernel's clock tick (4 ms here), so each
+// end of that window may be off by a tick and 2 ms. The other threads'
+// figures cover the whole action as node saw it, a little wider.
+// No web page can read its thread's processor clock, so the page's own
+// per-sort figures stay wall time. Part 3 gives beside them an estimate in
+// processor time: the figure times the share of the time the core's worker
+// wanted a processor that it had one (run / (run + waited), over the whole
+// comparison). It assumes the waits fell evenly on all samples; the figure
+// is the lowest tenth of the calls, which the waits touch less than the
+// mean, so the estimate is, if anything, below the processor time, and
+// the truth lies between it and the wall-time figure.
+//
 // Every wait below watches the page for changes (polling: 'mutation')
 // instead of asking it on every frame: on a two-core machine puppeteer's
 // per-frame polling took processor time from the very worker being timed.
@@ -37,6 +67,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { execFileSync } from 'node:child_process';
 import { lassuGep } from './lassugep.mjs';
+import { pillanatkep, munkasok, figyel as szalFigyel, kulonbseg, elvettMs, ablakban } from './szalido.mjs';
 
 const [oldal, npm, nativ, korokSzoveg] = process.argv.slice(2);
 const korok = Number(korokSzoveg || 5);
@@ -88,6 +119,66 @@ const megnyit = async (bongeszo) => {
 const fo = reszek.some((r) => r <= 4) ? await indit(chromium) : null;
 const ki = (s) => process.stdout.write(s + '\n');
 
+// One action on the page with what Chromium's threads did meanwhile
+// (szalido.mjs): the worker that ran most is the one that did it. The
+// action's wall time is the page's own, from the click on its button to
+// the moment the page shows it done, so that the protocol's delays before the
+// click arrives (up to 200 ms here) count neither as the worker's nor as
+// its waits. Gives that worker's row, the wall ms, the others' run time and
+// the machine's stolen time.
+const ms = (ns) => ns / 1e6;
+const GOMBOK = { program: '#program-indit', osszevetes: '#osszevetes-urlap button' };
+async function szalakkal(lap, mi) {
+  const gyoker = fo.bongeszo.process().pid;
+  await lap.evaluate((mi, gomb) => {
+    const ido = (window.meresIdo = { kezd: null, vege: null });
+    const most = () => performance.timeOrigin + performance.now();
+    document.querySelector(gomb).addEventListener('click', () => (ido.kezd = most()), { once: true, capture: true });
+    const vege = mi === 'program'
+      ? () => document.documentElement.dataset.programAllapot !== undefined
+      : () => !document.getElementById('o-adatok').hidden;
+    new MutationObserver((l, o) => {
+      if (ido.kezd !== null && vege()) {
+        ido.vege = most();
+        o.disconnect();
+      }
+    }).observe(document.documentElement, { attributes: true, childList: true, subtree: true });
+  }, mi, GOMBOK[mi]);
+  const elotte = pillanatkep(gyoker);
+  const elvettElotte = elvettMs();
+  // The program's worker ends with its run: read it every 2 ms meanwhile.
+  const figyelo = szalFigyel(munkasok(elotte), 2);
+  await lap.click(GOMBOK[mi]);
+  await lap.waitForFunction(() => window.meresIdo.vege !== null, figyel);
+  const sorok = kulonbseg(elotte, pillanatkep(gyoker), figyelo.vege());
+  const ido = await lap.evaluate(() => window.meresIdo);
+  // The worker's own figures over the page's window alone, so that neither
+  // its wake-up before nor its teardown after (the program's worker ends
+  // with its run) counts as the action's.
+  const munkas = sorok.find((s) => s.nev === 'DedicatedWorker');
+  if (munkas && figyelo.sorozat.get(munkas.kulcs).length)
+    Object.assign(munkas, ablakban(figyelo.sorozat.get(munkas.kulcs), ido.kezd, ido.vege));
+  const tobbi = (felt) => ms(sorok.filter((s) => s !== munkas && felt(s)).reduce((o, s) => o + s.fut, 0));
+  return {
+    munkas,
+    fal: ido.vege - ido.kezd,
+    masikMunkas: tobbi((s) => s.nev === 'DedicatedWorker'),
+    foSzal: tobbi((s) => munkas && s.pid === munkas.pid && s.tid === s.pid),
+    lapTobbi: tobbi((s) => munkas && s.pid === munkas.pid && s.tid !== s.pid && s.nev !== 'DedicatedWorker'),
+    masFolyamat: tobbi((s) => !munkas || s.pid !== munkas.pid),
+    elvett: elvettMs() - elvettElotte,
+  };
+}
+// The worker's line of an action: its thread, wall time, processor time and
+// share, its wait for a processor; what the others ran meanwhile.
+const szalSor = (nev, m) => !m.munkas ? '     ' + nev + ': nem találtam a munkás szálát' :
+  '     ' + nev + ' (szál ' + m.munkas.tid + (m.munkas.vege !== null ? ', a végén megszűnt' : '') + '): falióra ' +
+  m.fal.toFixed(1) + ' ms, processzoron ' + ms(m.munkas.fut).toFixed(1) + ' ms (' +
+  ((100 * ms(m.munkas.fut)) / m.fal).toFixed(0) + ' %), processzorra várt ' + ms(m.munkas.var).toFixed(1) +
+  ' ms\n       közben processzoron: a lap fő szála ' + m.foSzal.toFixed(1) + ' ms, a lap többi szála ' +
+  m.lapTobbi.toFixed(1) + ' ms, a másik munkás ' + m.masikMunkas.toFixed(1) + ' ms, a böngésző többi folyamata ' +
+  m.masFolyamat.toFixed(1) + ' ms; a gazda elvett (steal) ' + m.elvett.toFixed(0) + ' ms';
+
 try {
   // A freshly launched Chromium spends its first seconds on its own pages
   // (its "WebUI Top Renderer" kept a processor busy for 2.3 s here), which
@@ -111,8 +202,7 @@ try {
   const program = async () => {
     await lap.click('#ful-program');
     await lap.waitForFunction(() => !document.getElementById('program-indit').disabled, figyel);
-    await lap.click('#program-indit');
-    await lap.waitForFunction(() => document.documentElement.dataset.programAllapot !== undefined, figyel);
+    const m = await szalakkal(lap, 'program');
     const figurak = [];
     for (let i = 0; i < 7; i++) {
       await lap.waitForFunction((i) => document.getElementById('program-hol').textContent === i + 1 + '. képernyő a 7-ből',
@@ -121,7 +211,7 @@ try {
       if (i > 0) figurak.push(Number(m[1]));
       await lap.click('#kepernyo');
     }
-    return figurak;
+    return { figurak, m };
   };
   // One comparison on the defaults but n and the seed: its rows by sort, and its wall time in s.
   const osszevetes = async (n, mag) => {
@@ -133,8 +223,7 @@ try {
       document.getElementById('o-adatok').hidden = true;
     }, n, mag);
     const kezd = performance.now();
-    await lap.click('#osszevetes-urlap button');
-    await lap.waitForFunction(() => !document.getElementById('o-adatok').hidden, figyel);
+    const m = await szalakkal(lap, 'osszevetes');
     const mp = (performance.now() - kezd) / 1000;
     const sorok = await lap.$$eval('#osszevetes tbody tr', (trk) => trk.map((tr) => {
       const s = { rendezes: tr.dataset.rendezes };
@@ -142,7 +231,7 @@ try {
       s.szoveg = tr.querySelector('td[data-oszlop="ido_us"]').textContent;
       return s;
     }));
-    return { mp, sor: Object.fromEntries(sorok.map((s) => [s.rendezes, s])) };
+    return { mp, m, sor: Object.fromEntries(sorok.map((s) => [s.rendezes, s])) };
   };
 
   if (reszek.includes(1)) {
@@ -150,7 +239,7 @@ try {
     ki('kör  rendezés                 program    medián   arány   beill. sorrend (program / összevetés)');
     let belul = 0, szetvalasztott = 0, egyezo = 0;
     for (let k = 1; k <= korok; k++) {
-      const f = await program();
+      const { figurak: f, m: pm } = await program();
       const o = await osszevetes(5000, 1);
       const sorrend = (a, b) => (a < b ? 'B<J' : a > b ? 'J<B' : '=');
       const bj = o.sor.beilleszteses, jb = o.sor.javitottbeilleszteses;
@@ -165,6 +254,8 @@ try {
         ki(String(k).padEnd(5) + r.nev.padEnd(24) + String(f[i]).padStart(8) + med.toFixed(0).padStart(10) +
           (f[i] / med).toFixed(2).padStart(8) + (i === 5 ? '   ' + sorrend(f[4], f[5]) + ' / ' + kulon : ''));
       });
+      ki(szalSor('a program futása, a program munkása', pm));
+      ki(szalSor('az összevetés, a mérőmag munkása', o.m));
     }
     ki('arány 1/1,5 és 1,5 között: ' + belul + ' a ' + 6 * korok + '-ből; a két beillesztéses sorrendje egyezik: ' +
       egyezo + ' a ' + szetvalasztott + ' körből, amelyben az összevetés szétválasztotta őket');
@@ -182,18 +273,22 @@ try {
 
   if (reszek.includes(3)) {
     ki('\n3. Ugyanaz az összevetés a böngészőben és natívan (g++), felváltva, n = 5000, véletlen, mag 1, 9 ismétlés;');
-    ki('   mindkét oldalon az ismétlések alsó tizede (µs); böngésző: falióra, natív: processzoridő');
-    ki('kör  rendezés                böngésző     natív   arány');
+    ki('   mindkét oldalon az ismétlések alsó tizede (µs); böngésző: falióra, natív: processzoridő;');
+    ki('   "böng. proc." a böngésző ideje szorozva azzal, amekkora részét annak az időnek, amíg a mérőmag munkása');
+    ki('   futni akart, processzoron töltötte (becslés: feltételezi, hogy a várakozás egyenletesen oszlott el)');
+    ki('kör  rendezés                böngésző     natív   arány  böng. proc.  arány');
     const parok = Object.fromEntries(RENDEZESEK.map((r) => [r.nev, []]));
     for (let k = 1; k <= korok; k++) {
       const o = await osszevetes(5000, 1);
       const nat = Object.fromEntries(nativMeres(5000).sorok.map((s) => [s.rendezes, s.ido_us]));
+      const resz = o.m.munkas ? o.m.munkas.fut / (o.m.munkas.fut + o.m.munkas.var) : NaN;
       for (const r of RENDEZESEK) {
-        const b = Number(o.sor[r.nev].ido_us);
-        parok[r.nev].push([b, nat[r.nev]]);
+        const b = Number(o.sor[r.nev].ido_us), bp = b * resz;
+        parok[r.nev].push([b, nat[r.nev], bp]);
         ki(String(k).padEnd(5) + r.nev.padEnd(22) + b.toFixed(0).padStart(10) + nat[r.nev].toFixed(0).padStart(10) +
-          (b / nat[r.nev]).toFixed(2).padStart(8));
+          (b / nat[r.nev]).toFixed(2).padStart(8) + bp.toFixed(0).padStart(13) + (bp / nat[r.nev]).toFixed(2).padStart(7));
       }
+      ki(szalSor('az összevetés, a mérőmag munkása', o.m));
     }
     const median = (t) => {
       const u = [...t].sort((a, b) => a - b), f = u.length >> 1;
@@ -202,9 +297,11 @@ try {
     ki('a körök mediánja:');
     for (const r of RENDEZESEK) {
       const b = median(parok[r.nev].map((p) => p[0])), nv = median(parok[r.nev].map((p) => p[1]));
+      const bp = median(parok[r.nev].map((p) => p[2]));
       const aranyok = parok[r.nev].map((p) => p[0] / p[1]);
       ki('     ' + r.nev.padEnd(22) + b.toFixed(0).padStart(10) + nv.toFixed(0).padStart(10) + (b / nv).toFixed(2).padStart(8) +
-        '   (körönként ' + Math.min(...aranyok).toFixed(2) + ' … ' + Math.max(...aranyok).toFixed(2) + ')');
+        bp.toFixed(0).padStart(13) + (bp / nv).toFixed(2).padStart(7) +
+        '   (falióra körönként ' + Math.min(...aranyok).toFixed(2) + ' … ' + Math.max(...aranyok).toFixed(2) + ')');
     }
   }
 
