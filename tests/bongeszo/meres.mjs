@@ -45,7 +45,9 @@
 // alone (its clock and node's both count from the epoch): its wake-up
 // before the click and its teardown after the run stay out. A running
 // thread's counter moves at the kernel's clock tick (4 ms here), so each
-// end of that window may be off by a tick and 2 ms. The other threads'
+// end of that window may be off by a tick and 2 ms; where node read the
+// ended worker last some time before the end (its own event loop busy),
+// the line says how long, which bounds what is missing. The other threads'
 // figures cover the whole action as node saw it, a little wider.
 // No web page can read its thread's processor clock, so the page's own
 // per-sort figures stay wall time. Part 3 gives beside them an estimate in
@@ -172,7 +174,7 @@ async function szalakkal(lap, mi) {
 // The worker's line of an action: its thread, wall time, processor time and
 // share, its wait for a processor; what the others ran meanwhile.
 const szalSor = (nev, m) => !m.munkas ? '     ' + nev + ': nem találtam a munkás szálát' :
-  '     ' + nev + ' (szál ' + m.munkas.tid + (m.munkas.vege !== null ? ', a végén megszűnt' : '') + '): falióra ' +
+  '     ' + nev + ' (szál ' + m.munkas.tid + (m.munkas.vege !== null ? ', a végén megszűnt, utolsó olvasása ' + (m.munkas.keses || 0).toFixed(0) + ' ms-mal előtte' : '') + '): falióra ' +
   m.fal.toFixed(1) + ' ms, processzoron ' + ms(m.munkas.fut).toFixed(1) + ' ms (' +
   ((100 * ms(m.munkas.fut)) / m.fal).toFixed(0) + ' %), processzorra várt ' + ms(m.munkas.var).toFixed(1) +
   ' ms\n       közben processzoron: a lap fő szála ' + m.foSzal.toFixed(1) + ' ms, a lap többi szála ' +

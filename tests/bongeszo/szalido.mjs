@@ -119,12 +119,15 @@ export function figyel(kulcsok, ms = 10, proc = '/proc') {
 
 // What a thread ran and waited between the moments kezd and vege, from its
 // readings: the last one by each moment (the first one, for a moment before
-// them all). A running thread's counter moves at the kernel's clock tick,
-// so each end may be off by a tick and the time between two readings.
+// them all), and how long before vege that last one was (kesés, ms). A
+// running thread's counter moves at the kernel's clock tick, so each end
+// may be off by a tick and the time between two readings; a thread that
+// ended before vege ran nothing after its end, but whatever it ran between
+// its last reading and its end is missing, and kesés bounds that time.
 export function ablakban(olvasasok, kezd, vege) {
   const eddig = (t) => olvasasok.filter((o) => o.ido <= t).at(-1) || olvasasok[0];
   const e = eddig(kezd), u = eddig(vege);
-  return { fut: u.fut - e.fut, var: u.var - e.var };
+  return { fut: u.fut - e.fut, var: u.var - e.var, keses: Math.max(0, vege - u.ido) };
 }
 
 // What each thread ran and waited between two snapshots, most run first:

@@ -95,11 +95,11 @@ test('egy szál ideje egy időablakban, az olvasásaiból', () => {
     { ido: 106, fut: 9, var: 6 },
   ];
   for (const [kezd, vege, vart] of [
-    [102, 106, { fut: 8, var: 1 }], // on readings
-    [103, 105, { fut: 3, var: 1 }], // between them: the last one by each moment
-    [50, 104, { fut: 4, var: 6 }], // before them all: the first
-    [101, 200, { fut: 9, var: 6 }], // after them all: the last
-    [104, 104, { fut: 0, var: 0 }],
+    [102, 106, { fut: 8, var: 1, keses: 0 }], // on readings
+    [103, 105, { fut: 3, var: 1, keses: 1 }], // between them: the last one by each moment
+    [50, 104, { fut: 4, var: 6, keses: 0 }], // before them all: the first
+    [101, 200, { fut: 9, var: 6, keses: 94 }], // after them all: the last
+    [104, 104, { fut: 0, var: 0, keses: 0 }],
   ])
     assert.deepEqual(ablakban(olvasasok, kezd, vege), vart, kezd + '–' + vege);
 });
