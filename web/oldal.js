@@ -152,15 +152,23 @@
     };
   }
 
+  // The program writes its screens a line at a time, and each line comes
+  // here as the program goes on to its next sort. Writing the same text
+  // again would still make the page lay itself out and draw a frame, on the
+  // page's thread and the compositor's, while that sort is being timed: on
+  // a machine with two cores it took a processor from the program's worker,
+  // and a sort of a few milliseconds showed up to twice its time. So only
+  // what has changed is written: once a screen is up, the lines that follow
+  // it redraw nothing until the reader goes on.
+  function felir(id, uj) {
+    if ($(id).textContent !== uj) $(id).textContent = uj;
+  }
   function kepernyoMutat() {
     const kesz = kepernyok(szoveg);
-    if (mutatott >= kesz.length) {
-      $('kepernyo').textContent = 'A rendezés fut…';
-      return;
-    }
-    $('kepernyo').textContent = kesz[mutatott];
-    $('program-hol').textContent = mutatott + 1 + '. képernyő a 7-ből';
-    $('program-tennivalo').textContent = 'Kattints a képernyőre, vagy nyomj meg egy billentyűt a továbblépéshez.';
+    if (mutatott >= kesz.length) return felir('kepernyo', 'A rendezés fut…');
+    felir('kepernyo', kesz[mutatott]);
+    felir('program-hol', mutatott + 1 + '. képernyő a 7-ből');
+    felir('program-tennivalo', 'Kattints a képernyőre, vagy nyomj meg egy billentyűt a továbblépéshez.');
   }
 
   // The six times of the run just ended, in one table under its screens.
