@@ -142,24 +142,18 @@ function helySzoveg(elso, utolso) {
   return elso === utolso ? elso + '.' : elso + '–' + utolso + '.';
 }
 
-// Why the sorts chosen (a bit each, as the comparison's form sets them) may
-// run slower in the browser than on the console, for those it concerns:
-// minimum selection for the select LLVM makes of its index, the two bubble
-// sorts for how their inner loop is laid out and unrolled (docs/bongeszo.md);
-// '' when none of them is chosen.
-function lassusagSzoveg(valasztott) {
-  const mondatok = [];
-  if (valasztott & (1 << 1))
-    mondatok.push('A Minimumkiválasztásos rendezés a böngészőben jóval lassabb, mint a konzolos programban: a ' +
-      'böngészős változat fordítója a legkisebb elem helyét elágazás nélkül választja ki, ezért minden ' +
-      'összehasonlításnak meg kell várnia az előzőt, és a processzor nem tud előre dolgozni.');
-  if (valasztott & ((1 << 2) | (1 << 3)))
-    mondatok.push('A Buborékos és a Javított buborékos rendezés is lassabb lehet a Chrome-ban és az Edge-ben, mint ' +
-      'a konzolos programban: egy AMD EPYC processzoron kétszer-háromszor annyi ideig is tartottak. Ezen a ' +
-      'processzoron a belső ciklusuk sebessége nagyon függ attól, hogyan állítja össze a fordító a ciklus gépi ' +
-      'kódját, például hányszor írja le egymás után a ciklus törzsét (ez a cikluskibontás). A böngésző ' +
-      'fordítója ezt másképp csinálja, mint a konzolos program fordítója.');
-  return mondatok.join(' ');
+// Why the browser's order may differ from the console's, beside minimum
+// selection (bit 1 of `valasztott`, as the comparison's form sets the
+// sorts), the sort where the two compilers differ most: g++ picks the
+// minimum's place without a branch, the browser build keeps a branch
+// (docs/bongeszo.md); '' when it is not chosen.
+function forditoSzoveg(valasztott) {
+  if (!(valasztott & (1 << 1))) return '';
+  return 'A böngészős változatot más fordítóprogram készíti, mint a konzolos programot, ezért egy-egy rendezés ' +
+    'itt gyorsabb vagy lassabb lehet, mint a konzolon, és a sorrendjük is más lehet. Egy AMD EPYC processzoron ' +
+    'például a Minimumkiválasztásos rendezés a böngészőben több mint kétszer olyan gyors volt, mint a konzolos ' +
+    'programban: a konzolos program fordítója a legkisebb elem helyét elágazás nélkül választja ki, így minden ' +
+    'összehasonlítás megvárja az előzőt, a böngészőé elágazással, amelynek az irányát a processzor előre kitalálja.';
 }
 
 // Why a comparison's rows report more repetitions than were asked for
@@ -245,19 +239,15 @@ function oraSzovegek(orajel, lepes, stopper) {
 // The comparison's note from its settings `k` {n, alak, mag, ismetles,
 // valasztott}, the core's answer `v` {sorok, mintaido_ms, adatsorszoveg},
 // the machine `gep` and the stopwatch's step: first what the figures mean,
-// a bound if there is one, and which chosen sorts the browser slows; under
-// "Miért?" how they were measured, why some rows took more repetitions,
-// what the CSV holds, and why the browser slows those sorts.
+// and a bound if there is one; under "Miért?" how they were measured, why
+// some rows took more repetitions, what the CSV holds, and, beside minimum
+// selection, why the browser's order may differ from the console's.
 function osszevetesMegjegyzes(k, v, gep, felbontas) {
   const korlat = v.sorok.some((s) => s.korlat);
-  const lassu = RENDEZESEK.filter((r, i) => ['minimumkivalsztasos', 'buborek', 'javitottbuborek'].includes(r.nev) &&
-    k.valasztott & (1 << i)).map((r) => r.cim);
   const elso = 'Az idők mikroszekundumban (µs, a másodperc milliomod része) állnak: az Idő a gyors ismétlések ' +
     'ideje, a Medián a középső ismétlésé. Az Arány megmutatja, hányszor annyi ideig tartott a rendezés, mint a ' +
     'leggyorsabb.' +
-    (korlat ? ' A < jel: ezt az időt a lap nem tudta pontosan megmérni, ezért nincs helye és aránya.' : '') +
-    (lassu.length ? ' A böngészőben ' + nevelo(lassu[0]) + felsorolas(lassu.map((c, i) => (i ? nevelo(c) : '') + c)) +
-      ' rendezés lassabb lehet, mint a konzolos programban; hogy miért, azt a Miért? alatt olvashatod.' : '');
+    (korlat ? ' A < jel: ezt az időt a lap nem tudta pontosan megmérni, ezért nincs helye és aránya.' : '');
   const tobbIsmetles = ismetlesSzoveg(k.ismetles, v.sorok);
   const miert = k.n + ' elem, alak: ' + ALAKOK[k.alak].cim + ', mag: ' + k.mag + ', ' + k.ismetles + ' ismétlés. ' +
     (tobbIsmetles ? tobbIsmetles + ' ' : '') +
@@ -271,7 +261,7 @@ function osszevetesMegjegyzes(k, v, gep, felbontas) {
       'ideje csak felső korlát.' : '') +
     ' A letöltött CSV minden sorában ott a gép is, amennyit a böngésző elárul róla (processzor: ' + gep.processzor +
     '; böngésző: ' + gep.bongeszo + '; rendszer: ' + gep.rendszer + '), és a dátum, hogy az Osztály nézet ' +
-    'összegyűjthesse.' + (lassusagSzoveg(k.valasztott) ? ' ' + lassusagSzoveg(k.valasztott) : '');
+    'összegyűjthesse.' + (forditoSzoveg(k.valasztott) ? ' ' + forditoSzoveg(k.valasztott) : '');
   return { elso, miert };
 }
 
@@ -932,7 +922,7 @@ function linkKeszites(nezet, mezok = {}) {
 if (typeof module !== 'undefined')
   module.exports = {
     el, cella, nevelo, felsorolas, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, kepernyoIdo, csoportos, tizedes, jegyek, idoSzoveg,
-    helySzoveg, lassusagSzoveg, ismetlesSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopok, tudottHelyek, rutinSorai,
+    helySzoveg, forditoSzoveg, ismetlesSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopok, tudottHelyek, rutinSorai,
     lepesFajta, kodsorok, lepesekBeolvasasa, lejatszas, lepesLeiras, menetsor, programIdok, novekedesSvg,
     osztalySzoveg, felso, SEBESSEGEK, sebessegSzoveg, szamNevelo, valtozoNevelo, keszMenetek, kodSzoveg, indexNevek,
     felretettMondat, menettablaReszei, menettablaSorai, szamlalok, kezdetLeiras, tippBiralat, tippValaszt, pontSzoveg,

@@ -325,20 +325,13 @@ test('the page\'s colours keep WCAG AA contrast: 4.5 for text, 3 for bars, marks
     assert.ok(kontraszt(szin[elo], szin[hat]) >= legalabb, elo + ' a ' + hat + ' előtt: ' + kontraszt(szin[elo], szin[hat]).toFixed(2));
 });
 
-test('the comparison explains the browser\'s own slowness only beside the sorts it concerns', () => {
-  const minimum = /^A Minimumkiválasztásos rendezés a böngészőben/, buborek = /A Buborékos és a Javított buborékos/;
-  for (const [valasztott, min, bub] of [
-    [0b111111, true, true],
-    [0b000010, true, false],
-    [0b000100, false, true],
-    [0b001000, false, true],
-    [0b010100, false, true],
-    [0b110001, false, false],
-  ]) {
-    const s = n.lassusagSzoveg(valasztott);
-    assert.equal(minimum.test(s), min, valasztott.toString(2) + ': ' + s);
-    assert.equal(buborek.test(s), bub, valasztott.toString(2) + ': ' + s);
-    assert.equal(s === '', !min && !bub, valasztott.toString(2));
+test('the comparison explains the compilers\' difference only beside minimum selection', () => {
+  for (const [valasztott, van] of [[0b111111, true], [0b000010, true], [0b000100, false], [0b001000, false],
+    [0b110001, false], [0b111101, false]]) {
+    const s = n.forditoSzoveg(valasztott);
+    assert.equal(/Minimumkiválasztásos rendezés a böngészőben több mint kétszer olyan gyors/.test(s), van,
+      valasztott.toString(2) + ': ' + s);
+    assert.equal(s === '', !van, valasztott.toString(2));
   }
 });
 
@@ -554,8 +547,8 @@ test('notes in two levels: plain words first, the machine and the method under "
   const k = (valasztott) => ({ n: 5000, alak: 0, mag: 1, ismetles: 9, valasztott });
   for (const [leiras, m, elso, miert] of [
     ['all six, measured', n.osszevetesMegjegyzes(k(63), v([sor('buborek', false)]), gep, 100),
-      /^Az idők mikroszekundumban .*leggyorsabb\. A böngészőben a Minimumkiválasztásos, a Buborékos és a Javított buborékos rendezés lassabb lehet, .*Miért\? alatt olvashatod\.$/,
-      /^5000 elem, alak: véletlen, mag: 1, 9 ismétlés\. .*100 µs-onként.*tizedük.*processzor: x86, 64 bites, 8 szál; böngésző: Chrome 156; rendszer: Linux.*A Minimumkiválasztásos rendezés a böngészőben/],
+      /^Az idők mikroszekundumban .*leggyorsabb\.$/,
+      /^5000 elem, alak: véletlen, mag: 1, 9 ismétlés\. .*100 µs-onként.*tizedük.*processzor: x86, 64 bites, 8 szál; böngésző: Chrome 156; rendszer: Linux.*más fordítóprogram készíti.*Minimumkiválasztásos rendezés a böngészőben/],
     ['a bound, more repetitions, no slow sort', n.osszevetesMegjegyzes(k(0b110001), v([sor('beilleszteses', true, 18)]), gep, 100),
       /leggyorsabb\. A < jel: ezt az időt a lap nem tudta pontosan megmérni, ezért nincs helye és aránya\.$/,
       /9 ismétlést kértél\. A Beillesztéses ideje .*felső korlát\./],

@@ -557,12 +557,9 @@ try {
   await akadaly('összevetés');
   const sor = Object.fromEntries(sorok.map((s) => [s.rendezes, s]));
   allit(sorok.length === 6 && RENDEZESEK.every((r) => sor[r.nev]), 'nem a hat rendezés sora: ' + JSON.stringify(sorok));
-  // The notes on the browser's own slowness stand beside the sorts they explain.
-  const lassusag = async () => {
-    const m = await szoveg('o-megjegyzes');
-    return [/A Minimumkiválasztásos rendezés a böngészőben/.test(m), /A Buborékos és a Javított buborékos rendezés is lassabb/.test(m)];
-  };
-  allit(JSON.stringify(await lassusag()) === '[true,true]', 'a hat rendezés alatt nincs ott mindkét magyarázat');
+  // The note on the two compilers stands beside minimum selection only.
+  const forditok = async () => /más fordítóprogram készíti/.test(await szoveg('o-megjegyzes'));
+  allit(await forditok(), 'a hat rendezés alatt nincs ott a fordítók magyarázata');
   const mind = (n * (n - 1)) / 2;
   for (const r of ['egyszerucseres', 'minimumkivalsztasos', 'buborek'])
     allit(sor[r].osszehasonlitas === mind, r + ': ' + sor[r].osszehasonlitas + ' összehasonlítás, nem n(n−1)/2');
@@ -671,7 +668,7 @@ try {
   const ketSor = await adatok('#osszevetes tbody tr');
   allit(ketSor.map((s) => s.rendezes).sort().join() === 'beilleszteses,buborek' && ketSor[0].hely === 1,
     'a választott két rendezés: ' + JSON.stringify(ketSor));
-  allit(JSON.stringify(await lassusag()) === '[false,true]', 'buborékos és beillesztéses mellett: ' + (await lassusag()));
+  allit(!(await forditok()), 'buborékos és beillesztéses mellett is ott a fordítók magyarázata');
   // The counts hidden until asked for: a question mark in each count's
   // cell, and the numbers on "Mutasd".
   await lap.click('#o-rejtve');
