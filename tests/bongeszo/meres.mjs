@@ -157,8 +157,11 @@ async function szalakkal(lap, mi) {
   // The worker's own figures over the page's window alone, so that neither
   // its wake-up before nor its teardown after (the program's worker ends
   // with its run) counts as the action's.
+  // A worker that began after the first reading (the program's next one,
+  // started when a run ends) has no readings of its own in between: its
+  // figures stay the whole difference.
   const munkas = sorok.find((s) => s.nev === 'DedicatedWorker');
-  if (munkas && figyelo.sorozat.get(munkas.kulcs).length)
+  if (munkas && figyelo.sorozat.get(munkas.kulcs)?.length)
     Object.assign(munkas, ablakban(figyelo.sorozat.get(munkas.kulcs), ido.kezd, ido.vege));
   const tobbi = (felt) => ms(sorok.filter((s) => s !== munkas && felt(s)).reduce((o, s) => o + s.fut, 0));
   return {
