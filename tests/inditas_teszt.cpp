@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -22,6 +25,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -112,13 +116,13 @@ class Elrendezes {
         std::ofstream(gyoker + "/bin/rendezesek", std::ios::binary) << be.rdbuf();
         chmod((gyoker + "/bin/rendezesek").c_str(), 0755);
         bool rendben = symlink(RENDEZESEK_PROGRAM, (gyoker + "/libexec/rendezesek/rendezesek").c_str()) == 0;
-        for (const char *nev : {"readlink", "locale"}) {
+        for (const char *nev : {"readlink", "locale", "stty"}) {
             std::string hol = eszkoz(nev);
             rendben = rendben && !hol.empty() && symlink(hol.c_str(), (gyoker + "/luitnelkul/" + nev).c_str()) == 0 &&
                       symlink(hol.c_str(), (gyoker + "/luittal/" + nev).c_str()) == 0;
         }
-        std::string readlink = eszkoz("readlink");
-        rendben = rendben && symlink(readlink.c_str(), (gyoker + "/utf8terkep/readlink").c_str()) == 0;
+        for (const char *nev : {"readlink", "stty"})
+            rendben = rendben && symlink(eszkoz(nev).c_str(), (gyoker + "/utf8terkep/" + nev).c_str()) == 0;
         std::ofstream(gyoker + "/utf8terkep/locale") << "#!/bin/sh\necho UTF-8\n";
         chmod((gyoker + "/utf8terkep/locale").c_str(), 0755);
         luit = eszkoz("luit");
@@ -132,8 +136,9 @@ class Elrendezes {
             return;
         for (const char *f :
              {"/bin/rendezesek", "/libexec/rendezesek/rendezesek", "/luitnelkul/readlink", "/luitnelkul/locale",
-              "/luittal/readlink", "/luittal/locale", "/luittal/luit", "/utf8terkep/readlink", "/utf8terkep/locale",
-              "/utf8terkep/luit", "/build/rendezesek", "/kimenet"})
+              "/luitnelkul/stty", "/luittal/readlink", "/luittal/locale", "/luittal/stty", "/luittal/luit",
+              "/utf8terkep/readlink", "/utf8terkep/stty", "/utf8terkep/locale", "/utf8terkep/luit", "/build/rendezesek",
+              "/kimenet"})
             unlink((gyoker + f).c_str());
         for (const char *d :
              {"/bin", "/libexec/rendezesek", "/libexec", "/luitnelkul", "/luittal", "/utf8terkep", "/build", ""})
@@ -159,7 +164,44 @@ struct Futas {
     struct termios elotte {
     }, utana{};            // the terminal's settings at the start and as the command ended
     bool utanavan = false; // utana was read the moment the command ended
+    std::vector<pid_t> kesok; // what the command started and left running, as it ended
 };
+
+// The parent of a process, and whether it is still at work (not a zombie);
+// false where it is gone.
+bool szulo(pid_t p, pid_t &sz, bool &el) {
+    std::ifstream be("/proc/" + std::to_string(p) + "/stat");
+    std::string sor;
+    if (!std::getline(be, sor) || sor.rfind(')') == std::string::npos)
+        return false;
+    std::istringstream mezok(sor.substr(sor.rfind(')') + 1));
+    char allapot = 'Z';
+    mezok >> allapot >> sz;
+    el = allapot != 'Z' && allapot != 'X';
+    return true;
+}
+
+// The processes at work below this one. With this process a subreaper,
+// whatever a child starts stays below it even when its parent is gone.
+std::vector<pid_t> leszarmazottak() {
+    std::vector<pid_t> ki;
+    DIR *d = opendir("/proc");
+    while (struct dirent *e = d ? readdir(d) : nullptr) {
+        const pid_t p = static_cast<pid_t>(std::atoi(e->d_name));
+        pid_t sz = 0;
+        bool el = false;
+        if (p <= 0 || !szulo(p, sz, el) || !el)
+            continue;
+        for (pid_t os = sz; os > 1; os = szulo(os, sz, el) ? sz : 0)
+            if (os == getpid()) {
+                ki.push_back(p);
+                break;
+            }
+    }
+    if (d)
+        closedir(d);
+    return ki;
+}
 
 // Starts the command as a session of its own on a fresh pseudo-terminal,
 // which is its controlling terminal and its standard input (or /dev/null
@@ -259,8 +301,12 @@ Futas futtat(const std::string &parancs, const std::vector<std::string> &kornyez
             leutott++;
         // How the command left the terminal, the moment it ended; whatever
         // it started may still be at work.
-        if (jel && leutott && !f.utanavan && waitpid(pid, &f.allapot, WNOHANG) == pid)
+        if (jel && leutott && !f.utanavan && waitpid(pid, &f.allapot, WNOHANG) == pid) {
             f.utanavan = tcgetattr(beallitasok, &f.utana) == 0;
+            f.kesok = leszarmazottak();
+            // Whatever still holds the terminal open gets a few seconds.
+            hatarido = std::min(hatarido, std::chrono::steady_clock::now() + std::chrono::seconds(3));
+        }
     }
     for (int fd : fdk)
         if (fd >= 0)
@@ -415,26 +461,54 @@ TEST_P(CtrlC, EndsTheCommandBySigint) {
 INSTANTIATE_TEST_SUITE_P(OnTheFirstScreen, CtrlC, testing::ValuesIn(megszakitasok),
                          [](const testing::TestParamInfo<Megszakitas> &i) { return std::string(i.param.nev); });
 
-// SIGTERM or SIGHUP sent to the command during a wait reaches luit, and the
-// command ends by it only when luit has put the terminal back as it was.
-class Jelek : public testing::TestWithParam<int> {};
+// Any signal another process sends the command during a wait, one that
+// would end it, reaches the program through luit or without it; the
+// command ends by it only when luit and the program have ended and the
+// terminal is back as it was.
+struct Jel {
+    const char *nev;
+    int jel;
+    const char *ut; // luittal or luitnelkul
+};
+void PrintTo(const Jel &j, std::ostream *os) { *os << j.nev; }
 
-TEST_P(Jelek, SentToTheCommandUnderLuitLeaveTheTerminalAsFound) {
-    ELRENDEZES(el, "luittal");
-    Futas f = futtat(el.gyoker + "/bin/rendezesek", kornyezet(el, "luittal", {"LANG=C.UTF-8"}), true, Ki::terminal, "",
-                     ' ', {}, GetParam());
+const Jel jelek[] = {
+    {"SIGTERM", SIGTERM, "luittal"},         {"SIGHUP", SIGHUP, "luittal"},
+    {"SIGINT", SIGINT, "luittal"},           {"SIGQUIT", SIGQUIT, "luittal"},
+    {"SIGUSR1", SIGUSR1, "luittal"},         {"SIGUSR2", SIGUSR2, "luittal"},
+    {"SIGALRM", SIGALRM, "luittal"},         {"SIGPIPE", SIGPIPE, "luittal"},
+    {"SIGTERMNoLuit", SIGTERM, "luitnelkul"}, {"SIGUSR1NoLuit", SIGUSR1, "luitnelkul"},
+    {"SIGALRMNoLuit", SIGALRM, "luitnelkul"}, {"SIGPIPENoLuit", SIGPIPE, "luitnelkul"},
+};
+
+class Jelek : public testing::TestWithParam<Jel> {};
+
+TEST_P(Jelek, SentToTheCommandLeaveTheTerminalAsFoundAndNothingRunning) {
+    const Jel &j = GetParam();
+    ELRENDEZES(el, j.ut);
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const struct rlimit magnelkul = {0, 0}; // SIGQUIT dumps no core here
+    ASSERT_EQ(setrlimit(RLIMIT_CORE, &magnelkul), 0);
+    Futas f = futtat(el.gyoker + "/bin/rendezesek", kornyezet(el, j.ut, {"LANG=C.UTF-8"}), true, Ki::terminal, "", ' ',
+                     {}, j.jel);
+    for (pid_t p : f.kesok) // left by the command, so this test's to end
+        if (p > 0)
+            kill(p, SIGKILL);
+    for (int i = 0; i < 100 && waitpid(-1, nullptr, WNOHANG) >= 0; i++)
+        usleep(10000);
     EXPECT_FALSE(f.elakadt) << "the command hung";
     ASSERT_TRUE(f.utanavan);
     ASSERT_TRUE(WIFSIGNALED(f.allapot)) << f.allapot << " " << f.hibakimenet;
-    EXPECT_EQ(WTERMSIG(f.allapot), GetParam());
+    EXPECT_EQ(WTERMSIG(f.allapot), j.jel);
     EXPECT_EQ(f.utana.c_lflag & (ICANON | ECHO | IEXTEN), f.elotte.c_lflag & (ICANON | ECHO | IEXTEN));
     EXPECT_EQ(f.utana.c_lflag, f.elotte.c_lflag);
+    EXPECT_EQ(f.utana.c_iflag, f.elotte.c_iflag);
+    EXPECT_EQ(f.utana.c_oflag, f.elotte.c_oflag);
+    EXPECT_EQ(f.kesok.size(), 0u) << "luit or the program outlived the command";
 }
 
-INSTANTIATE_TEST_SUITE_P(OnTheFirstScreen, Jelek, testing::Values(SIGTERM, SIGHUP),
-                         [](const testing::TestParamInfo<int> &i) {
-                             return i.param == SIGTERM ? "SIGTERM" : "SIGHUP";
-                         });
+INSTANTIATE_TEST_SUITE_P(OnTheFirstScreen, Jelek, testing::ValuesIn(jelek),
+                         [](const testing::TestParamInfo<Jel> &i) { return std::string(i.param.nev); });
 
 // The installed command runs only the program installed beside it: without
 // it, nothing else is started, even where a build directory would be in the
