@@ -5,13 +5,12 @@
 #include "rendszer.h"
 
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <new>
 
 namespace {
 
-// The usual causes in words a user knows; any other as the system says it.
+// The causes in words a user knows, in the tools' language; any other by
+// the system's number for it, since the system's own words are English.
 std::string ok(int hibakod) {
     switch (hibakod) {
     case ENOSPC:
@@ -28,8 +27,36 @@ std::string ok(int hibakod) {
         return "nincs ilyen mappa";
     case EISDIR:
         return "ez egy mappa";
+    case ENOTDIR:
+        return "az útvonal egyik tagja nem mappa";
+    case ENAMETOOLONG:
+        return "túl hosszú a név";
+    case EFBIG:
+        return "nagyobb lenne a megengedett fájlméretnél";
+#ifdef ELOOP
+    case ELOOP:
+        return "a szimbolikus linkek körbe mutatnak";
+#endif
+#ifdef EDQUOT
+    case EDQUOT:
+        return "elfogyott a lemezkvóta";
+#endif
+    case EMFILE:
+    case ENFILE:
+        return "túl sok a nyitott fájl";
+    case EEXIST:
+        return "nincs szabad név a fájl mellett";
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        return "a fájl foglalt";
+    case EINVAL:
+        return "a rendszer nem fogadja el a nevet";
+    case EIO:
+        return "bemeneti/kimeneti hiba";
     default:
-        return std::strerror(hibakod);
+        return "rendszerhiba, kódja: " + std::to_string(hibakod);
     }
 }
 
@@ -48,66 +75,18 @@ bool kiir(std::FILE *f, const std::string &s) {
     return std::fwrite(s.data(), 1, s.size(), f) == s.size();
 }
 
-// The new files not yet in their places, for a signal that ends the tool
-// to take away, so that an interrupted run leaves nothing beside the old
-// files: pointers to Kimenet's own strings, null where free.
-const int legtobbfajl = 8;
-const char *volatile ideiglenesek[legtobbfajl];
-
-void ideiglenesvege(int jel) {
-    for (const char *volatile &nev : ideiglenesek)
-        if (nev)
-            fajltorles(nev);
-    std::signal(jel, SIG_DFL);
-    std::raise(jel);
-}
-
-void ideiglenesfel(const std::string &nev) {
-    static bool kezelo = false;
-    if (!kezelo) {
-        kezelo = true;
-        for (int jel : {SIGINT, SIGTERM
-#ifdef SIGHUP
-                        ,
-                        SIGHUP
-#endif
-             })
-            if (std::signal(jel, ideiglenesvege) == SIG_IGN) // nohup: stays ignored
-                std::signal(jel, SIG_IGN);
-    }
-    for (const char *volatile &hely : ideiglenesek)
-        if (!hely) {
-            hely = nev.c_str();
-            return;
-        }
-}
-
-void ideiglenesle(const std::string &nev) {
-    for (const char *volatile &hely : ideiglenesek)
-        if (hely == nev.c_str())
-            hely = nullptr;
-}
-
 } // namespace
 
 Kimenet::Kimenet() : f(stdout) { bajtonkent(stdout); }
 
-Kimenet::~Kimenet() {
-    if (f && f != stdout)
-        std::fclose(f);
-    if (!ideiglenes.empty()) {
-        fajltorles(ideiglenes.c_str());
-        ideiglenesle(ideiglenes);
-    }
-}
+// The file, if it was never closed, goes with fajl.
+Kimenet::~Kimenet() = default;
 
-bool Kimenet::megnyit(const char *program, const std::string &fajl) {
-    nev = fajl;
-    f = eredmenyfajl(fajl, ideiglenes);
+bool Kimenet::megnyit(const char *program, const std::string &hova) {
+    nev = hova;
+    f = fajl.megnyit(hova);
     if (!f)
         panasz(program, nev, errno);
-    else if (!ideiglenes.empty())
-        ideiglenesfel(ideiglenes);
     return f != nullptr;
 }
 
@@ -131,21 +110,15 @@ bool Kimenet::lezar(const char *program) {
     bool jo = std::fflush(f) == 0 && !std::ferror(f) && !hibakod;
     if (!jo && !hibakod)
         hibakod = errno ? errno : EIO;
-    if (f != stdout && std::fclose(f) != 0 && jo) {
-        jo = false;
-        hibakod = errno ? errno : EIO;
-    }
-    f = nullptr;
-    if (!ideiglenes.empty()) {
-        if (jo && !csere(ideiglenes)) {
+    if (f != stdout) {
+        if (!jo)
+            fajl.eldob();
+        else if (!fajl.helyere()) {
             jo = false;
             hibakod = errno ? errno : EIO;
         }
-        if (!jo)
-            fajltorles(ideiglenes.c_str());
-        ideiglenesle(ideiglenes);
-        ideiglenes.clear();
     }
+    f = nullptr;
     if (!jo)
         panasz(program, nev, hibakod);
     return jo;

@@ -9,6 +9,8 @@
 // letters in its own way, whatever its code page (rendszer.h).
 #pragma once
 
+#include "ideiglenes.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,10 +26,10 @@ class Kimenet {
     Kimenet(const Kimenet &) = delete;
     Kimenet &operator=(const Kimenet &) = delete;
 
-    // Makes the file `nev`: a new file beside it that takes its place only
-    // when lezar finds every write whole (eredmenyfajl, rendszer.h), so that
-    // a failed or interrupted run leaves the old one as it was. False, after
-    // the line, when it cannot.
+    // Makes the file `nev`: a new file that takes its place only when lezar
+    // finds every write whole (ideiglenes.h), so that a failed or
+    // interrupted run leaves the old one as it was. False, after the line,
+    // when it cannot.
     bool megnyit(const char *program, const std::string &nev);
     void ir(const std::string &s);
     // Sends what is written so far on its way, for a line to show at once.
@@ -37,9 +39,9 @@ class Kimenet {
 
   private:
     std::FILE *f;
-    std::string nev;        // empty for standard output
-    std::string ideiglenes; // the new file until it takes nev's place; empty when written in place
-    int hibakod = 0;        // the first failed write's errno
+    std::string nev;     // empty for standard output
+    Eredmenyfajl fajl;   // the file f writes, when it is not standard output
+    int hibakod = 0;     // the first failed write's errno
 };
 
 // Whether the result files named by the options in `fajlok` (name and

@@ -2,6 +2,7 @@
 // then POSIX, each function with the same meaning on both.
 #include "rendszer.h"
 
+#include <cstdint>
 #include <fstream>
 #if defined(__i386__) || defined(__x86_64__)
 #include <cpuid.h>
@@ -37,6 +38,24 @@ std::string cpuinfonev() {
     return "";
 }
 
+// A twin's name: short, so that it fits wherever the name it stands in
+// for fits, hidden from a plain ls, and new at each call; the caller makes
+// it with O_EXCL and asks again where it is taken.
+std::string ikernev() {
+    static unsigned long long allapot = 0; // xorshift, seeded once from the clock and the address space
+    if (allapot == 0)
+        allapot = static_cast<unsigned long long>(pontosora()) ^ reinterpret_cast<std::uintptr_t>(&allapot) ^ 1;
+    const char betuk[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string nev = ".rdz";
+    for (int i = 0; i < 6; i++) {
+        allapot ^= allapot << 13;
+        allapot ^= allapot >> 7;
+        allapot ^= allapot << 17;
+        nev += betuk[allapot % (sizeof betuk - 1)];
+    }
+    return nev;
+}
+
 } // namespace
 
 // The same source on every system: a virtual machine may show Linux a
@@ -58,6 +77,7 @@ std::string processzornev() {
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -203,37 +223,86 @@ bool kimenetbe(const std::string &nev) {
     return GetFileType(h) == FILE_TYPE_DISK && fajlszam(h, x) && fajlszam(nev, y) && azonos(x, y);
 }
 
-std::FILE *eredmenyfajl(const std::string &nev, std::string &ideiglenes) {
-    ideiglenes.clear();
+// No unnamed files and no folder descriptors here: the twin is a path
+// beside the file, in its folder as the name gives it.
+bool ujfajl(const std::string &nev, bool, Ujfajl &u) {
+    u = Ujfajl();
     const std::wstring w = szeles(nev);
     struct _stat64 st;
-    if (_wstat64(w.c_str(), &st) == 0 && !(st.st_mode & _S_IFREG))
-        return _wfopen(w.c_str(), L"wb");
-    std::wstring minta = w + L".XXXXXX";
-    if (_wmktemp_s(&minta[0], minta.size() + 1) != 0)
-        return nullptr;
-    const int fd = _wopen(minta.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
-    if (fd < 0)
-        return nullptr;
-    std::FILE *f = _fdopen(fd, "wb");
-    if (!f) {
-        _close(fd);
-        _wunlink(minta.c_str());
-        return nullptr;
+    if (_wstat64(w.c_str(), &st) == 0 && !(st.st_mode & _S_IFREG)) {
+        u.f = _wfopen(w.c_str(), L"wb");
+        return u.f != nullptr;
     }
-    ideiglenes = utf8(minta);
-    return f;
-}
-
-bool csere(const std::string &ideiglenes) {
-    const std::string nev = ideiglenes.substr(0, ideiglenes.size() - 7);
-    if (MoveFileExW(szeles(ideiglenes).c_str(), szeles(nev).c_str(), MOVEFILE_REPLACE_EXISTING))
-        return true;
-    errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    const size_t per = nev.find_last_of("/\\:");
+    const std::string mappa = per == std::string::npos ? "" : nev.substr(0, per + 1);
+    for (int proba = 0; proba < 100; proba++) {
+        const std::string iker = mappa + ikernev();
+        const int fd =
+            _wopen(szeles(iker).c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return false;
+        u.cel = nev;
+        u.iker = iker;
+        u.f = _fdopen(fd, "wb");
+        if (!u.f) {
+            const int hiba = errno;
+            _close(fd);
+            ujfajleldob(u);
+            errno = hiba;
+        }
+        return u.f != nullptr;
+    }
     return false;
 }
 
-void fajltorles(const char *nev) { _wremove(szeles(nev).c_str()); }
+bool ujfajlhelyere(Ujfajl &u) {
+    bool jo = true;
+    if (!u.iker.empty()) {
+        jo = MoveFileExW(szeles(u.iker).c_str(), szeles(u.cel).c_str(), MOVEFILE_REPLACE_EXISTING);
+        if (jo)
+            u.iker.clear();
+        else
+            errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    }
+    ujfajleldob(u);
+    return jo;
+}
+
+void ujfajleldob(Ujfajl &u) {
+    const int hiba = errno;
+    if (!u.iker.empty())
+        _wremove(szeles(u.iker).c_str());
+    u = Ujfajl();
+    errno = hiba;
+}
+
+void ikertorles(int, const char *iker) { _wremove(szeles(iker).c_str()); }
+
+// The C library's signals that end a Windows process: Ctrl-C, Ctrl-Break
+// and raise's own.
+void halalosjelekre(void (*kezelo)(int)) {
+    for (int jel : {SIGINT, SIGTERM
+#ifdef SIGBREAK
+                    ,
+                    SIGBREAK
+#endif
+         }) {
+        void (*regi)(int) = std::signal(jel, kezelo);
+        if (regi != SIG_DFL)
+            std::signal(jel, regi);
+    }
+}
+
+void jelujra(int jel) {
+    std::signal(jel, SIG_DFL);
+    std::raise(jel);
+}
+
+void jelektart() {}
+
+void jelekenged() {}
 
 void bajtonkent(std::FILE *f) { _setmode(_fileno(f), _O_BINARY); }
 
@@ -278,6 +347,7 @@ long long pontosorafrekvencia() {
 #else
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -348,6 +418,41 @@ bool kimenetnyitva() { return !kimenetzarva && fcntl(STDOUT_FILENO, F_GETFD) != 
 
 namespace {
 
+// The name `nev` leads to through symbolic links, in `ut`, and whether a
+// file is there (st then tells what it is): a dangling link leads to the
+// name it holds. False, with errno set, where the links loop or a name on
+// the way cannot be read.
+bool linkvege(const std::string &nev, std::string &ut, struct stat &st, bool &van) {
+    ut = nev;
+    for (int lepes = 0;; lepes++) {
+        van = lstat(ut.c_str(), &st) == 0;
+        if (!van)
+            return errno == ENOENT;
+        if (!S_ISLNK(st.st_mode))
+            return true;
+        if (lepes == 40) { // as many as Linux follows
+            errno = ELOOP;
+            return false;
+        }
+        std::string cel(256, '\0');
+        ssize_t db;
+        while ((db = readlink(ut.c_str(), &cel[0], cel.size())) == static_cast<ssize_t>(cel.size()))
+            cel.resize(2 * cel.size());
+        if (db < 0)
+            return false;
+        cel.resize(static_cast<size_t>(db));
+        const size_t per = ut.find_last_of('/');
+        ut = cel[0] == '/' || per == std::string::npos ? cel : ut.substr(0, per + 1) + cel;
+    }
+}
+
+// A path's folder ("." for a bare name) and its last name.
+void kettevag(const std::string &ut, std::string &mappa, std::string &nev) {
+    const size_t per = ut.find_last_of('/');
+    mappa = per == std::string::npos ? "." : ut.substr(0, per + 1);
+    nev = ut.substr(per == std::string::npos ? 0 : per + 1);
+}
+
 // What a name stands for: an existing file by its device and number, which
 // every path to it shares (a hard link, a symbolic link, ./x beside x); one
 // still to be made by its folder's device and number and its own name.
@@ -358,16 +463,19 @@ struct Fajlhely {
 };
 
 bool fajlhely(const std::string &nev, Fajlhely &h) {
+    std::string ut, mappa, utolso;
     struct stat st;
-    if (stat(nev.c_str(), &st) == 0) {
+    bool van;
+    if (!linkvege(nev, ut, st, van))
+        return false;
+    if (van) {
         h = {st.st_dev, st.st_ino, ""};
         return true;
     }
-    const size_t per = nev.find_last_of('/');
-    const std::string mappa = per == std::string::npos ? "." : nev.substr(0, per + 1);
+    kettevag(ut, mappa, utolso);
     if (stat(mappa.c_str(), &st) != 0)
         return false;
-    h = {st.st_dev, st.st_ino, nev.substr(per == std::string::npos ? 0 : per + 1)};
+    h = {st.st_dev, st.st_ino, utolso};
     return true;
 }
 
@@ -386,46 +494,217 @@ bool kimenetbe(const std::string &nev) {
            ki.st_dev == st.st_dev && ki.st_ino == st.st_ino;
 }
 
-// Through a symbolic link the file it leads to gets the new contents, and
-// the link stays; the new file gets the old one's permissions, or a new
-// file's (0666 less the umask).
-std::FILE *eredmenyfajl(const std::string &nev, std::string &ideiglenes) {
-    ideiglenes.clear();
-    struct stat st;
-    const bool van = stat(nev.c_str(), &st) == 0;
-    if (van && !S_ISREG(st.st_mode))
-        return std::fopen(nev.c_str(), "wb");
-    std::string hely = nev;
-    if (van) {
-        if (char *valodi = realpath(nev.c_str(), nullptr)) {
-            hely = valodi;
-            std::free(valodi);
-        }
-    }
-    std::string minta = hely + ".XXXXXX";
-    const int fd = mkstemp(&minta[0]);
+namespace {
+
+// The folder is held by a descriptor that only names it (O_PATH), which a
+// folder one may write to but not list still gives; the new file's names
+// are made relative to it, so only the file name's length counts, never
+// the path's.
+#ifdef O_PATH
+const int mappanyitas = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+const int mappanyitas = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// Where Linux shows an open file by its descriptor, for linkat to name an
+// unnamed file by.
+std::string procnev(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// An unnamed file in the folder, or -1 where the system or the filesystem
+// has none, or where it could not be given a name later: linkat names it
+// through /proc, which must show it.
+int nevtelenfajl(int mappa, mode_t jog) {
+#if defined(__linux__) && defined(O_TMPFILE)
+    const int fd = openat(mappa, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, jog);
     if (fd < 0)
-        return nullptr;
-    const mode_t maszk = umask(0);
-    umask(maszk);
-    fchmod(fd, van ? st.st_mode & 07777 : 0666 & ~maszk);
-    std::FILE *f = fdopen(fd, "wb");
-    if (!f) {
-        const int hiba = errno;
-        close(fd);
-        unlink(minta.c_str());
-        errno = hiba;
-        return nullptr;
+        return -1;
+    struct stat a, b;
+    if (fstat(fd, &a) == 0 && stat(procnev(fd).c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+        return fd;
+    close(fd);
+#else
+    (void)mappa;
+    (void)jog;
+#endif
+    return -1;
+}
+
+// A named twin in the folder, its name in `iker`; -1, with errno set,
+// where none can be made.
+int ikerfajl(int mappa, mode_t jog, std::string &iker) {
+    for (int proba = 0; proba < 100; proba++) {
+        iker = ikernev();
+        const int fd = openat(mappa, iker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, jog);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            break;
     }
-    ideiglenes = minta;
-    return f;
+    iker.clear();
+    return -1;
 }
 
-bool csere(const std::string &ideiglenes) {
-    return std::rename(ideiglenes.c_str(), ideiglenes.substr(0, ideiglenes.size() - 7).c_str()) == 0;
+// The unnamed file given the name cel. linkat makes no name that is taken,
+// so over an old file it goes under a twin's name first, which rename then
+// moves over the old one in one step.
+bool nevtelenhelyere(const Ujfajl &u) {
+    const std::string ut = procnev(u.nevtelen);
+    if (linkat(AT_FDCWD, ut.c_str(), u.mappa, u.cel.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    for (int proba = 0; proba < 100 && errno == EEXIST; proba++) {
+        const std::string iker = ikernev();
+        if (linkat(AT_FDCWD, ut.c_str(), u.mappa, iker.c_str(), AT_SYMLINK_FOLLOW) != 0)
+            continue;
+        if (renameat(u.mappa, iker.c_str(), u.mappa, u.cel.c_str()) == 0)
+            return true;
+        const int hiba = errno;
+        unlinkat(u.mappa, iker.c_str(), 0);
+        errno = hiba;
+        return false;
+    }
+    return false;
 }
 
-void fajltorles(const char *nev) { std::remove(nev); }
+} // namespace
+
+bool ujfajl(const std::string &nev, bool nevvel, Ujfajl &u) {
+    u = Ujfajl();
+    std::string ut, mappa;
+    struct stat st;
+    bool van;
+    if (!linkvege(nev, ut, st, van))
+        return false;
+    kettevag(ut, mappa, u.cel);
+    if ((van && !S_ISREG(st.st_mode)) || u.cel.empty()) { // a device, a pipe, a folder (which fopen refuses)
+        u.cel.clear();
+        u.f = std::fopen(ut.c_str(), "wb");
+        return u.f != nullptr;
+    }
+    u.mappa = open(mappa.c_str(), mappanyitas);
+    if (u.mappa < 0)
+        return false;
+    const mode_t jog = van ? st.st_mode & 07777 : 0666;
+    int fd = nevvel ? -1 : nevtelenfajl(u.mappa, jog);
+    if (fd >= 0)
+        u.nevtelen = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    else
+        fd = ikerfajl(u.mappa, jog, u.iker);
+    if (fd >= 0 && van)
+        fchmod(fd, jog); // where the filesystem keeps no permissions, it has none to keep
+    if (fd >= 0 && (u.nevtelen >= 0 || !u.iker.empty()))
+        u.f = fdopen(fd, "wb");
+    if (!u.f) {
+        const int hiba = errno;
+        if (fd >= 0)
+            close(fd);
+        ujfajleldob(u);
+        errno = hiba;
+    }
+    return u.f != nullptr;
+}
+
+bool ujfajlhelyere(Ujfajl &u) {
+    bool jo = true;
+    if (u.nevtelen >= 0) {
+        jo = nevtelenhelyere(u);
+    } else if (!u.iker.empty()) {
+        jo = renameat(u.mappa, u.iker.c_str(), u.mappa, u.cel.c_str()) == 0;
+        if (jo)
+            u.iker.clear();
+    }
+    ujfajleldob(u);
+    return jo;
+}
+
+void ujfajleldob(Ujfajl &u) {
+    const int hiba = errno;
+    if (!u.iker.empty())
+        unlinkat(u.mappa, u.iker.c_str(), 0);
+    if (u.nevtelen >= 0)
+        close(u.nevtelen);
+    if (u.mappa >= 0)
+        close(u.mappa);
+    u = Ujfajl();
+    errno = hiba;
+}
+
+void ikertorles(int mappa, const char *iker) { unlinkat(mappa, iker, 0); }
+
+namespace {
+
+// The signals whose default action ends a process, that a handler can
+// catch: those that come from outside (a user, a pipe, a limit), then those
+// a fault raises, which are never held back.
+const int kintrol[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM,
+                       SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+#if defined(__linux__) && defined(SIGPOLL)
+                       SIGPOLL,
+#endif
+#ifdef SIGPWR
+                       SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+                       SIGSTKFLT,
+#endif
+};
+const int hibabol[] = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
+
+// Those from outside, the real-time ones included.
+sigset_t kintrolhalmaz() {
+    sigset_t h;
+    sigemptyset(&h);
+    for (int jel : kintrol)
+        sigaddset(&h, jel);
+#ifdef SIGRTMIN
+    for (int jel = SIGRTMIN; jel <= SIGRTMAX; jel++)
+        sigaddset(&h, jel);
+#endif
+    return h;
+}
+
+void alapeseten(int jel, const struct sigaction &uj) {
+    struct sigaction regi;
+    if (sigaction(jel, nullptr, &regi) == 0 && !(regi.sa_flags & SA_SIGINFO) && regi.sa_handler == SIG_DFL)
+        sigaction(jel, &uj, nullptr);
+}
+
+sigset_t tartas; // the signal mask before jelektart
+
+} // namespace
+
+// The handler runs with every signal held back, so that a second one does
+// not cut it short.
+void halalosjelekre(void (*kezelo)(int)) {
+    struct sigaction uj;
+    uj.sa_handler = kezelo;
+    sigfillset(&uj.sa_mask);
+    uj.sa_flags = 0;
+    for (int jel : kintrol)
+        alapeseten(jel, uj);
+#ifdef SIGRTMIN
+    for (int jel = SIGRTMIN; jel <= SIGRTMAX; jel++)
+        alapeseten(jel, uj);
+#endif
+    for (int jel : hibabol)
+        alapeseten(jel, uj);
+}
+
+// Held back while the handler runs, the signal comes again as it returns.
+void jelujra(int jel) {
+    struct sigaction alap;
+    alap.sa_handler = SIG_DFL;
+    sigemptyset(&alap.sa_mask);
+    alap.sa_flags = 0;
+    sigaction(jel, &alap, nullptr);
+    raise(jel);
+}
+
+void jelektart() {
+    const sigset_t h = kintrolhalmaz();
+    sigprocmask(SIG_BLOCK, &h, &tartas);
+}
+
+void jelekenged() { sigprocmask(SIG_SETMASK, &tartas, nullptr); }
 
 bool bemenetterminal() { return isatty(STDIN_FILENO); }
 

@@ -51,30 +51,71 @@ bool kimenetnyitva();
 
 // Whether the names a and b lead to one file, through whatever paths: the
 // same device and file number where the file exists, the same folder and
-// name where it is still to be made.
+// name where it is still to be made. A symbolic link stands for the name it
+// leads to, as ujfajl writes through it, whether or not that exists yet.
 bool ugyanazafajl(const std::string &a, const std::string &b);
-
-// A result file: where `nev` is a regular file or is still to be made, a
-// new file beside it, its name and 7 characters more (in `ideiglenes`),
-// which csere puts in its place only when it is whole, so that a run that
-// fails or is cut short leaves the old file as it was. Elsewhere (a device
-// such as /dev/null, a pipe) `nev` itself, and `ideiglenes` empty. nullptr,
-// with errno set, where it cannot be made.
-std::FILE *eredmenyfajl(const std::string &nev, std::string &ideiglenes);
 
 // Whether the name leads to the regular file standard output goes to.
 bool kimenetbe(const std::string &nev);
 
-// The whole file `ideiglenes` from eredmenyfajl in the place of the file it
-// was made for, in one step; false, with errno set, where it cannot be.
-bool csere(const std::string &ideiglenes);
+// ------------------------------------------------------ result files ----
+// The system's part of a result file; ideiglenes.h keeps its course.
+// Names here, as the command line gives them, are UTF-8, which Windows'
+// narrow file calls would read in the ANSI code page: there they go to the
+// wide calls, as in ugyanazafajl and kimenetbe.
 
-// Removes the file of that name. Names here, as the command line gives
-// them, are UTF-8, which Windows' narrow file calls would read in the ANSI
-// code page; eredmenyfajl, csere, ugyanazafajl and kimenetbe take them the
-// same way. Called from a signal handler too: on POSIX it is remove(), on
-// Windows the handler runs on a thread of its own.
-void fajltorles(const char *nev);
+// A result file on its way to the place of the file it is named after.
+struct Ujfajl {
+    std::FILE *f = nullptr; // where its bytes go
+    int mappa = -1;         // POSIX: the folder it goes into, held open; cel and iker are names in it
+    std::string cel;        // the file it is for: its name in mappa, or its path (Windows); empty when f writes to it directly
+    std::string iker;       // the named twin f writes until it takes cel's place; empty for none
+    int nevtelen = -1;      // Linux: the unnamed file f writes, by a descriptor that outlasts f
+};
+
+// Opens a result file for `nev`. A symbolic link is followed to the name it
+// leads to, whether or not a file is there yet, so that the link stays and
+// what it names gets the results. Where that is a device or a pipe, f
+// writes to it directly. Otherwise f writes a new file that is nobody's yet:
+// on Linux an unnamed one (O_TMPFILE) where the filesystem has them, which
+// goes with the process however it ends, even by SIGKILL; elsewhere, or
+// with `nevvel`, a twin in the same folder under a short name of its own
+// (.rdz and six letters), which fits wherever `nev` fits. The new file
+// gets the old one's permissions, or a new file's (0666 less the umask).
+// False, with errno set, where it cannot be made.
+bool ujfajl(const std::string &nev, bool nevvel, Ujfajl &u);
+
+// With f closed: the whole new file in cel's place in one step, any old
+// file there replaced; false, with errno set, where it cannot be, and the
+// old file stays. Either way u is done with.
+bool ujfajlhelyere(Ujfajl &u);
+
+// With f closed: the new file thrown away, the old one left as it was.
+void ujfajleldob(Ujfajl &u);
+
+// Removes a twin, as Ujfajl names it: on POSIX the name iker in the folder
+// mappa, on Windows the path iker. Safe in a signal handler (on Windows the
+// handler runs on a thread of its own).
+void ikertorles(int mappa, const char *iker);
+
+// Gives kezelo every signal whose default action ends the process and
+// which a handler can catch (SIGPIPE, SIGXFSZ and the real-time ones too),
+// where that action is still in force: an ignored one, as under nohup,
+// stays ignored, and a handler someone else set stays.
+void halalosjelekre(void (*kezelo)(int));
+
+// In such a handler: the signal's own default action, as though the
+// handler had not been there.
+void jelujra(int jel);
+
+// The signals of halalosjelekre that come from outside held back while a
+// twin is made, named or removed, so that a handler never finds one half
+// recorded; jelekenged lets them through, a held one at once. Nothing on
+// Windows, whose handlers run on a thread of their own.
+void jelektart();
+void jelekenged();
+
+// ------------------------------------------------------------------------
 
 // Whether standard input is a terminal (a console), where a person can
 // press Enter.

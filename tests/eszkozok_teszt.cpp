@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -254,12 +257,13 @@ std::string fajlba(const std::string &fajl, const std::string &tartalom) {
     return fajl;
 }
 
-// The names in a scratch folder, for the cases below.
+// The names in a scratch folder, for the cases below, hidden ones too: a
+// twin left behind may be one.
 std::vector<std::string> nevek(const std::string &m) {
     std::vector<std::string> v;
     DIR *d = opendir(m.c_str());
     while (struct dirent *e = d ? readdir(d) : nullptr)
-        if (e->d_name[0] != '.')
+        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
             v.push_back(e->d_name);
     if (d)
         closedir(d);
@@ -287,6 +291,7 @@ TEST_P(Ketszerek, OneFileNamedTwiceIsAWrongCommandLineAndTouchesNothing) {
     fajlba(m + "/regi.csv", "regi\n");
     ASSERT_EQ(link((m + "/regi.csv").c_str(), (m + "/kapocs.csv").c_str()), 0);
     ASSERT_EQ(symlink("regi.csv", (m + "/jelzo.csv").c_str()), 0);
+    ASSERT_EQ(symlink("uj.csv", (m + "/lelog.csv").c_str()), 0); // writing through it would make uj.csv
     ASSERT_EQ(mkdir((m + "/al").c_str(), 0755), 0);
     const std::vector<std::string> elotte = nevek(m);
     Eredmeny e = futtat(MERES_PROGRAM, {"--meretek", "20,30,40", "--ismetles", "1", "--idok", m + "/" + GetParam().idok,
@@ -307,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(, Ketszerek,
                                          Ketszer{"ThroughAFolder", "al/../uj.csv", "uj.csv"},
                                          Ketszer{"ExistingSameName", "regi.csv", "regi.csv"},
                                          Ketszer{"HardLink", "kapocs.csv", "regi.csv"},
-                                         Ketszer{"SymbolicLink", "regi.csv", "jelzo.csv"}),
+                                         Ketszer{"SymbolicLink", "regi.csv", "jelzo.csv"},
+                                         Ketszer{"DanglingLink", "uj.csv", "lelog.csv"}),
                          [](const testing::TestParamInfo<Ketszer> &i) { return std::string(i.param.nev); });
 
 // Standard output going into the file named for the times would get the
@@ -326,29 +332,217 @@ TEST(Meres, AFileThatIsStandardOutputIsAWrongCommandLine) {
     torol(m);
 }
 
-// A run cut short leaves each old file as it was, and nothing beside it:
-// the new results go into a file of their own that takes the old one's
-// place only when whole.
-TEST(Meres, AnInterruptedRunLeavesTheOldFilesAsTheyWere) {
-    for (int jel : {SIGTERM, SIGINT, SIGHUP}) {
-        const std::string m = mappa();
+// The files a running tool has open in the folder, named or not: what it
+// is writing there, each once however many descriptors it has for it.
+size_t nyitottfajlok(pid_t pid, const std::string &m) {
+    std::set<std::string> fajlok;
+    const std::string fdk = "/proc/" + std::to_string(pid) + "/fd";
+    DIR *d = opendir(fdk.c_str());
+    while (struct dirent *e = d ? readdir(d) : nullptr) {
+        char hova[4096];
+        const ssize_t n = readlink((fdk + "/" + e->d_name).c_str(), hova, sizeof hova - 1);
+        if (n > 0 && std::string(hova, static_cast<size_t>(n)).rfind(m + "/", 0) == 0)
+            fajlok.insert(std::string(hova, static_cast<size_t>(n)));
+    }
+    if (d)
+        closedir(d);
+    return fajlok.size();
+}
+
+// meres at work on its two files, in a scratch folder where both are old
+// files; the test's to end.
+struct Meresfut {
+    std::string m = mappa();
+    std::unique_ptr<Gyerek> g;
+    Meresfut() {
         fajlba(m + "/idok.csv", "regi idok\n");
         fajlba(m + "/bigo.csv", "regi bigo\n");
         int ures = open("/dev/null", O_RDONLY);
-        Gyerek g(ures, MERES_PROGRAM,
-                 {"--meretek", "1000,2000,3000,4000,5000", "--idok", m + "/idok.csv", "--bigo", m + "/bigo.csv"});
+        g = std::make_unique<Gyerek>(
+            ures, MERES_PROGRAM,
+            std::vector<std::string>{"--meretek", "1000,2000,3000,4000,5000", "--idok", m + "/idok.csv", "--bigo",
+                                     m + "/bigo.csv"});
         close(ures);
-        ASSERT_TRUE(g.olvas("M\xC3\xA9r\xC3\xA9s:", 20000)) << g.kimenet();
-        ASSERT_EQ(nevek(m).size(), 4u) << "the new files are made before measuring";
-        ASSERT_TRUE(g.jel(jel));
-        Futas f = g.befejez(20000);
+    }
+    // Once it has made both new files and started measuring.
+    bool meri() { return g->olvas("M\xC3\xA9r\xC3\xA9s:", 20000) && nyitottfajlok(g->azonosito(), m) == 2u; }
+    // Ended by `jel`, the old files as they were and nothing beside them.
+    void regimaradt(int jel) {
+        Futas f = g->befejez(20000);
         EXPECT_TRUE(WIFSIGNALED(f.allapot) && WTERMSIG(f.allapot) == jel) << jel << " " << f.allapot;
         EXPECT_EQ(beolvas(m + "/idok.csv"), "regi idok\n") << jel;
         EXPECT_EQ(beolvas(m + "/bigo.csv"), "regi bigo\n") << jel;
         EXPECT_EQ(nevek(m), (std::vector<std::string>{"bigo.csv", "idok.csv"})) << jel;
         torol(m);
     }
+};
+
+// A run cut short by any signal that ends it leaves each old file as it
+// was, and nothing beside it: the new results go into a file of their own
+// that takes the old one's place only when whole.
+struct Jel {
+    const char *nev;
+    int jel;
+};
+void PrintTo(const Jel &j, std::ostream *os) { *os << j.nev; }
+
+class Megszakitasok : public testing::TestWithParam<Jel> {};
+
+TEST_P(Megszakitasok, AnInterruptedRunLeavesTheOldFilesAsTheyWere) {
+    const struct rlimit magnelkul = {0, 0}; // SIGQUIT dumps no core here
+    ASSERT_EQ(setrlimit(RLIMIT_CORE, &magnelkul), 0);
+    Meresfut r;
+    ASSERT_TRUE(r.meri()) << r.g->kimenet();
+    ASSERT_TRUE(r.g->jel(GetParam().jel));
+    r.regimaradt(GetParam().jel);
 }
+
+INSTANTIATE_TEST_SUITE_P(Meres, Megszakitasok,
+                         testing::Values(Jel{"SIGTERM", SIGTERM}, Jel{"SIGINT", SIGINT}, Jel{"SIGHUP", SIGHUP},
+                                         Jel{"SIGPIPE", SIGPIPE}, Jel{"SIGQUIT", SIGQUIT}, Jel{"SIGUSR1", SIGUSR1},
+                                         Jel{"SIGUSR2", SIGUSR2}, Jel{"SIGALRM", SIGALRM}, Jel{"SIGXCPU", SIGXCPU}),
+                         [](const testing::TestParamInfo<Jel> &i) { return std::string(i.param.nev); });
+
+// Whether the folder's filesystem makes unnamed files (O_TMPFILE).
+bool nevtelenfajlok(const std::string &m) {
+    const int fd = open(m.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd >= 0)
+        close(fd);
+    return fd >= 0;
+}
+
+// SIGKILL cannot be caught: only a file with no name yet goes with the
+// process, where the filesystem has such files.
+TEST(Meres, KilledOutrightItLeavesTheOldFilesAsTheyWere) {
+    Meresfut r;
+    if (!nevtelenfajlok(r.m)) {
+        torol(r.m);
+        GTEST_SKIP() << "the filesystem of " << r.m << " makes no unnamed files (O_TMPFILE)";
+    }
+    ASSERT_TRUE(r.meri()) << r.g->kimenet();
+    ASSERT_TRUE(r.g->jel(SIGKILL));
+    r.regimaradt(SIGKILL);
+}
+
+// A file size limit (ulimit -f) cuts the times short after their first
+// kilobyte: by default SIGXFSZ ends the tool, ignored the write fails and
+// a Hungarian line says so. Either way the old file stays whole.
+struct Korlat {
+    const char *nev;
+    const char *elotte; // run in sh before the tool
+    int jel;            // the signal that ends it, or 0 when it exits with 1
+};
+void PrintTo(const Korlat &k, std::ostream *os) { *os << k.nev; }
+
+class Meretkorlat : public testing::TestWithParam<Korlat> {};
+
+TEST_P(Meretkorlat, LeavesTheOldFileWholeAndNothingBesideIt) {
+    const std::string m = mappa();
+    fajlba(m + "/idok.csv", "regi\n");
+    Eredmeny e = futtat("/bin/sh", {"-c",
+                                    std::string(GetParam().elotte) +
+                                        "ulimit -f 1; exec \"$0\" --meretek 50,60,70 --ismetles 1 --mintaido 0.2 "
+                                        "--idok \"$1\"",
+                                    MERES_PROGRAM, m + "/idok.csv"});
+    if (GetParam().jel) {
+        EXPECT_EQ(e.kilepes, -1) << e.hiba;
+    } else {
+        EXPECT_EQ(e.kilepes, 1);
+        EXPECT_EQ(e.hiba, "meres: nem siker\xC3\xBClt \xC3\xADrni ide: " + m +
+                              "/idok.csv (nagyobb lenne a megengedett f\xC3\xA1jlm\xC3\xA9retn\xC3\xA9l)\n");
+    }
+    EXPECT_EQ(beolvas(m + "/idok.csv"), "regi\n");
+    EXPECT_EQ(nevek(m), std::vector<std::string>{"idok.csv"});
+    torol(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meres, Meretkorlat,
+                         testing::Values(Korlat{"SigxfszEndsIt", "", SIGXFSZ},
+                                         Korlat{"SigxfszIgnored", "trap '' XFSZ; ", 0}),
+                         [](const testing::TestParamInfo<Korlat> &i) { return std::string(i.param.nev); });
+
+// A name as long as a file name may be works, whatever the new file's own
+// name while it is written; one longer is refused in Hungarian.
+struct Hossz {
+    size_t hossz; // of the file name, .csv included
+    int kilepes;
+};
+void PrintTo(const Hossz &h, std::ostream *os) { *os << h.hossz; }
+
+class Hosszunevek : public testing::TestWithParam<Hossz> {};
+
+TEST_P(Hosszunevek, ANameThatFitsWorksOneThatDoesNotIsRefusedInHungarian) {
+    const std::string m = mappa();
+    const std::string nev = m + "/" + std::string(GetParam().hossz - 4, 'h') + ".csv";
+    for (bool regi : {false, true}) {
+        if (regi && GetParam().kilepes == 0)
+            fajlba(nev, "regi\n");
+        Eredmeny e = futtat(MERES_PROGRAM,
+                            {"--meretek", "50,60,70", "--ismetles", "1", "--mintaido", "0.2", "--idok", nev});
+        EXPECT_EQ(e.kilepes, GetParam().kilepes) << e.hiba;
+        if (GetParam().kilepes == 0) {
+            EXPECT_EQ(beolvas(nev).rfind("alak,rendezes,n,", 0), 0u) << regi;
+            EXPECT_EQ(nevek(m), std::vector<std::string>{nev.substr(m.size() + 1)});
+        } else {
+            EXPECT_EQ(e.hiba, "meres: nem siker\xC3\xBClt \xC3\xADrni ide: " + nev +
+                                  " (t\xC3\xBAl hossz\xC3\xBA a n\xC3\xA9v)\n");
+            EXPECT_EQ(nevek(m), std::vector<std::string>{});
+        }
+    }
+    torol(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meres, Hosszunevek, testing::Values(Hossz{250, 0}, Hossz{255, 0}, Hossz{256, 1}));
+
+// A symbolic link is written through, to the file it names, whether that
+// is there yet or not; the link stays as it was.
+struct Link {
+    const char *nev;
+    const char *cel;    // what the link holds
+    const char *valodi; // the file that gets the results, in the folder
+    bool van;           // the file is there before
+    int kilepes;
+};
+void PrintTo(const Link &l, std::ostream *os) { *os << l.nev; }
+
+class Linkek : public testing::TestWithParam<Link> {};
+
+TEST_P(Linkek, AreWrittenThroughLiveOrDangling) {
+    const Link &l = GetParam();
+    const std::string m = mappa();
+    ASSERT_EQ(mkdir((m + "/al").c_str(), 0755), 0);
+    if (l.van)
+        fajlba(m + "/" + l.valodi, "regi\n");
+    ASSERT_EQ(symlink(l.cel, (m + "/jelzo.csv").c_str()), 0);
+    Eredmeny e = futtat(MERES_PROGRAM, {"--meretek", "50,60,70", "--ismetles", "1", "--mintaido", "0.2", "--idok",
+                                        m + "/jelzo.csv"});
+    EXPECT_EQ(e.kilepes, l.kilepes) << e.hiba;
+    char hova[256] = {};
+    EXPECT_GT(readlink((m + "/jelzo.csv").c_str(), hova, sizeof hova - 1), 0) << "the link is gone";
+    EXPECT_STREQ(hova, l.cel);
+    if (l.kilepes == 0)
+        EXPECT_EQ(beolvas(m + "/" + l.valodi).rfind("alak,rendezes,n,", 0), 0u);
+    else
+        EXPECT_EQ(e.hiba, "meres: nem siker\xC3\xBClt \xC3\xADrni ide: " + m +
+                              "/jelzo.csv (nincs ilyen mappa)\n");
+    std::vector<std::string> vart = {"al", "jelzo.csv"};
+    if (l.kilepes == 0 && std::string(l.valodi).find('/') == std::string::npos)
+        vart.push_back(l.valodi);
+    std::sort(vart.begin(), vart.end());
+    EXPECT_EQ(nevek(m), vart);
+    EXPECT_EQ(nevek(m + "/al"), std::string(l.valodi).rfind("al/", 0) == 0 && l.kilepes == 0
+                                    ? std::vector<std::string>{std::string(l.valodi).substr(3)}
+                                    : std::vector<std::string>{});
+    torol(m + "/al");
+    torol(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meres, Linkek,
+                         testing::Values(Link{"Live", "idok.csv", "idok.csv", true, 0},
+                                         Link{"Dangling", "idok.csv", "idok.csv", false, 0},
+                                         Link{"DanglingIntoAFolder", "al/idok.csv", "al/idok.csv", false, 0},
+                                         Link{"DanglingIntoNoFolder", "nincs/idok.csv", "nincs/idok.csv", false, 1}),
+                         [](const testing::TestParamInfo<Link> &i) { return std::string(i.param.nev); });
 
 // A finished run puts its files in place, through a symbolic link into the
 // file it leads to, with the old file's permissions.

@@ -117,6 +117,9 @@ class Gyerek {
 
     const std::string &kimenet() const { return f.kimenet; }
 
+    // The program's process number; -1 where it did not start.
+    pid_t azonosito() const { return pid; }
+
   private:
     static int hatra(std::chrono::steady_clock::time_point hatarido) {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(hatarido - std::chrono::steady_clock::now());
