@@ -462,10 +462,16 @@ struct Fajlhely {
     std::string nev;
 };
 
+// An existing file as the system finds it: /dev/stderr and /dev/fd/3 lead
+// to a pipe through links that name no path.
 bool fajlhely(const std::string &nev, Fajlhely &h) {
     std::string ut, mappa, utolso;
     struct stat st;
     bool van;
+    if (stat(nev.c_str(), &st) == 0) {
+        h = {st.st_dev, st.st_ino, ""};
+        return true;
+    }
     if (!linkvege(nev, ut, st, van))
         return false;
     if (van) {
@@ -565,20 +571,41 @@ bool nevtelenhelyere(const Ujfajl &u) {
     return false;
 }
 
+sigset_t tartas;     // the signal mask before jelektart
+bool tartva = false; // between jelektart and jelekenged
+
+// A device or a pipe, written directly, with the signals as they were
+// before jelektart: a pipe's opening waits for its reader, which may never
+// come, and Ctrl-C or SIGTERM must still end that wait.
+bool kozvetlenul(const std::string &ut, Ujfajl &u) {
+    sigset_t most;
+    if (tartva)
+        sigprocmask(SIG_SETMASK, &tartas, &most);
+    u.f = std::fopen(ut.c_str(), "wb");
+    const int hiba = errno;
+    if (tartva)
+        sigprocmask(SIG_SETMASK, &most, nullptr);
+    errno = hiba;
+    return u.f != nullptr;
+}
+
 } // namespace
 
+// What the name leads to is asked of the system first: /dev/stderr or
+// /dev/fd/3 lead to a pipe through links that name no path.
 bool ujfajl(const std::string &nev, bool nevvel, Ujfajl &u) {
     u = Ujfajl();
     std::string ut, mappa;
     struct stat st;
     bool van;
+    if (stat(nev.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return kozvetlenul(nev, u);
     if (!linkvege(nev, ut, st, van))
         return false;
     kettevag(ut, mappa, u.cel);
     if ((van && !S_ISREG(st.st_mode)) || u.cel.empty()) { // a device, a pipe, a folder (which fopen refuses)
         u.cel.clear();
-        u.f = std::fopen(ut.c_str(), "wb");
-        return u.f != nullptr;
+        return kozvetlenul(ut, u);
     }
     u.mappa = open(mappa.c_str(), mappanyitas);
     if (u.mappa < 0)
@@ -668,8 +695,6 @@ void alapeseten(int jel, const struct sigaction &uj) {
         sigaction(jel, &uj, nullptr);
 }
 
-sigset_t tartas; // the signal mask before jelektart
-
 } // namespace
 
 // The handler runs with every signal held back, so that a second one does
@@ -702,9 +727,13 @@ void jelujra(int jel) {
 void jelektart() {
     const sigset_t h = kintrolhalmaz();
     sigprocmask(SIG_BLOCK, &h, &tartas);
+    tartva = true;
 }
 
-void jelekenged() { sigprocmask(SIG_SETMASK, &tartas, nullptr); }
+void jelekenged() {
+    tartva = false;
+    sigprocmask(SIG_SETMASK, &tartas, nullptr);
+}
 
 bool bemenetterminal() { return isatty(STDIN_FILENO); }
 

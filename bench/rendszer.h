@@ -75,8 +75,10 @@ struct Ujfajl {
 
 // Opens a result file for `nev`. A symbolic link is followed to the name it
 // leads to, whether or not a file is there yet, so that the link stays and
-// what it names gets the results. Where that is a device or a pipe, f
-// writes to it directly. Otherwise f writes a new file that is nobody's yet:
+// what it names gets the results. Where that is a device or a pipe (also
+// through /dev/stderr or /dev/fd/3), f writes to it directly; a pipe's
+// opening waits for its reader with the signals let through, even between
+// jelektart and jelekenged. Otherwise f writes a new file that is nobody's yet:
 // on Linux an unnamed one (O_TMPFILE) where the filesystem has them, which
 // goes with the process however it ends, even by SIGKILL; elsewhere, or
 // with `nevvel`, a twin in the same folder under a short name of its own

@@ -13,6 +13,7 @@
 #include <ftw.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -543,6 +544,99 @@ INSTANTIATE_TEST_SUITE_P(Meres, Linkek,
                                          Link{"DanglingIntoAFolder", "al/idok.csv", "al/idok.csv", false, 0},
                                          Link{"DanglingIntoNoFolder", "nincs/idok.csv", "nincs/idok.csv", false, 1}),
                          [](const testing::TestParamInfo<Link> &i) { return std::string(i.param.nev); });
+
+// A name that leads to a pipe through the system's own links, which name
+// no path, gets the results directly: /dev/fd/3 as a shell's process
+// substitution gives it, /dev/stderr.
+struct Csonev {
+    const char *nev;
+    const char *fajl;        // the name given to --idok
+    const char *atiranyitas; // in sh: the pipe the test reads standard output from, put behind that name
+};
+void PrintTo(const Csonev &c, std::ostream *os) { *os << c.nev; }
+
+class Csovek : public testing::TestWithParam<Csonev> {};
+
+TEST_P(Csovek, APipeBehindTheSystemsLinksGetsTheResults) {
+    Eredmeny e = futtat("/bin/sh", {"-c",
+                                    std::string("exec \"$0\" --meretek 50,60,70 --ismetles 1 --mintaido 0.2 --idok ") +
+                                        GetParam().fajl + " " + GetParam().atiranyitas,
+                                    MERES_PROGRAM});
+    EXPECT_EQ(e.kilepes, 0) << e.hiba;
+    EXPECT_EQ(e.ki.rfind("alak,rendezes,n,", 0), 0u) << e.ki;
+}
+
+INSTANTIATE_TEST_SUITE_P(Meres, Csovek,
+                         testing::Values(Csonev{"DevFd", "/dev/fd/3", "3>&1 >/dev/null"},
+                                         Csonev{"DevStderr", "/dev/stderr", "2>&1 >/dev/null"}),
+                         [](const testing::TestParamInfo<Csonev> &i) { return std::string(i.param.nev); });
+
+// What /proc shows of a process: a line of `fajl` after `elotag`, or the
+// whole first line; empty where it is gone.
+std::string procsor(pid_t pid, const char *fajl, const std::string &elotag = "") {
+    std::ifstream be("/proc/" + std::to_string(pid) + "/" + fajl);
+    for (std::string sor; std::getline(be, sor);)
+        if (sor.rfind(elotag, 0) == 0)
+            return sor.substr(elotag.size());
+    return "";
+}
+
+// Whether the process sleeps in opening a file, as it does on a pipe no
+// one reads yet.
+bool nyitasravar(pid_t pid) {
+    const std::string stat = procsor(pid, "stat");
+    const size_t zarojel = stat.rfind(") ");
+    long szam = -1;
+    std::istringstream(procsor(pid, "syscall")) >> szam;
+    bool nyitas = szam == SYS_openat;
+#ifdef SYS_open
+    nyitas = nyitas || szam == SYS_open;
+#endif
+    return zarojel != std::string::npos && stat.substr(zarojel + 2, 1) == "S" && nyitas;
+}
+
+// Whether the process is gone, a zombie, or holds `jel` back while it is
+// pending, so that it will not end by it.
+bool vegzett(pid_t pid) {
+    const std::string stat = procsor(pid, "stat");
+    const size_t zarojel = stat.rfind(") ");
+    return zarojel == std::string::npos || stat.substr(zarojel + 2, 1) == "Z";
+}
+bool visszatartja(pid_t pid, int jel) {
+    const unsigned long long bit = 1ull << (jel - 1);
+    return std::stoull("0" + procsor(pid, "status", "ShdPnd:\t"), nullptr, 16) & bit &&
+           std::stoull("0" + procsor(pid, "status", "SigBlk:\t"), nullptr, 16) & bit;
+}
+
+// A pipe that no one reads yet keeps the tool waiting as it opens it; a
+// signal that would end the tool still ends that wait.
+TEST(Meres, WaitingForAPipesReaderASignalStillEndsIt) {
+    if (procsor(getpid(), "syscall").empty())
+        GTEST_SKIP() << "/proc shows no process's system call here";
+    const std::string m = mappa();
+    ASSERT_EQ(mkfifo((m + "/cso").c_str(), 0600), 0);
+    int ures = open("/dev/null", O_RDONLY);
+    Gyerek g(ures, MERES_PROGRAM, {"--meretek", "50,60,70", "--ismetles", "1", "--idok", m + "/cso"});
+    close(ures);
+    const pid_t pid = g.azonosito();
+    bool var = false;
+    for (int i = 0; pid > 0 && i < 2000 && !(var = nyitasravar(pid)); i++)
+        usleep(10000);
+    EXPECT_TRUE(var) << "it did not wait for the pipe";
+    bool tartja = false;
+    if (var && g.jel(SIGTERM))
+        for (int i = 0; i < 2000 && !vegzett(pid) && !(tartja = visszatartja(pid, SIGTERM)); i++)
+            usleep(10000);
+    EXPECT_FALSE(tartja) << "SIGTERM is held back while it waits for the pipe";
+    if (tartja || !var)
+        g.jel(SIGKILL);
+    Futas f = g.befejez(20000);
+    if (var && !tartja) {
+        EXPECT_TRUE(WIFSIGNALED(f.allapot) && WTERMSIG(f.allapot) == SIGTERM) << f.allapot;
+    }
+    unlink((m + "/cso").c_str());
+    torol(m);
+}
 
 // A finished run puts its files in place, through a symbolic link into the
 // file it leads to, with the old file's permissions.
