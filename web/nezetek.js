@@ -149,11 +149,15 @@ function helySzoveg(elso, utolso) {
 // (docs/bongeszo.md); '' when it is not chosen.
 function forditoSzoveg(valasztott) {
   if (!(valasztott & (1 << 1))) return '';
-  return 'A böngészős változatot más fordítóprogram készíti, mint a konzolos programot, ezért egy-egy rendezés ' +
-    'itt gyorsabb vagy lassabb lehet, mint a konzolon, és a sorrendjük is más lehet. Egy AMD EPYC processzoron ' +
-    'például a Minimumkiválasztásos rendezés a böngészőben több mint kétszer olyan gyors volt, mint a konzolos ' +
-    'programban: a konzolos program fordítója a legkisebb elem helyét elágazás nélkül választja ki, így minden ' +
-    'összehasonlítás megvárja az előzőt, a böngészőé elágazással, amelynek az irányát a processzor előre kitalálja.';
+  return 'A böngészős változatot más fordítóprogram készíti, mint a konzolos programot (a fordítóprogram alakítja ' +
+    'át a C++ kódot a processzor utasításaivá), ezért egy-egy rendezés itt gyorsabb vagy lassabb lehet, mint a ' +
+    'konzolon, és a rendezések sorrendje is eltérhet. Egy AMD EPYC processzoron például a Minimumkiválasztásos ' +
+    'rendezés a böngészőben gyorsabb volt, mint a konzolos programban. A kódjában egy elágazás van: ha az új elem ' +
+    'kisebb az eddigi legkisebbnél, megjegyzi a helyét. A konzolos program fordítója ebből elágazás nélküli gépi ' +
+    'kódot készít, így minden összehasonlításnak meg kell várnia az előzőt, mert csak abból derül ki, melyik elemmel ' +
+    'kell a következőt összehasonlítani. A böngészős változatban az elágazás megmarad, és a processzor megtippeli, ' +
+    'merre megy tovább (ez az elágazásjóslás); mivel a legkisebb elem helye ritkán változik, szinte mindig jól ' +
+    'tippel, és nem kell várnia.';
 }
 
 // Why a comparison's rows report more repetitions than were asked for

@@ -329,7 +329,7 @@ test('the comparison explains the compilers\' difference only beside minimum sel
   for (const [valasztott, van] of [[0b111111, true], [0b000010, true], [0b000100, false], [0b001000, false],
     [0b110001, false], [0b111101, false]]) {
     const s = n.forditoSzoveg(valasztott);
-    assert.equal(/Minimumkiválasztásos rendezés a böngészőben több mint kétszer olyan gyors/.test(s), van,
+    assert.equal(/Minimumkiválasztásos rendezés a böngészőben gyorsabb volt/.test(s), van,
       valasztott.toString(2) + ': ' + s);
     assert.equal(s === '', !van, valasztott.toString(2));
   }
