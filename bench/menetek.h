@@ -1,28 +1,11 @@
-// A sort at work, operation by operation and pass by pass: what the tool
-// build/bench/lepesek shows of the program's six sorts on a handful of
-// values. The operations come from the counting core (szamlalas.h), which
-// runs the program's own routines; everything after that is pure: the pass
-// each operation belongs to, the array after each pass, and the texts people
-// read (the pass table, the step-by-step list, the CSV).
+// A sort at work, operation by operation and pass by pass, as the tool
+// build/bench/lepesek and the browser edition show it: the texts people
+// read of a recorded run (the pass table, the step-by-step list, the CSV)
+// and each sort's pass described for a help text. The run itself, its
+// passes and their replay are in lefutas.h, which comes with this header.
+// A sort's name as users type it is read in rutinok.h.
 //
-// Layout: one sort's run recorded; its passes; the texts; reading the
-// values users type. A sort's name as users type it is read in rutinok.h.
-//
-// A pass (menet) is one round of a sort's outer loop. The element hook sees
-// no loop, only comparisons and moves, so the passes are told from them,
-// each sort by its own first operation of a round:
-//   simple exchange, bubble: pass k is the outer loop's k-th round, with
-//     exactly n - k comparisons, so the comparisons alone mark the rounds;
-//   minimum selection: the scan for the minimum and the one exchange after
-//     it; a comparison right after a move begins the next pass;
-//   improved bubble: a pass begins with the comparison of positions 1 and 2,
-//     which only the first step of a round makes;
-//   insertion by exchanges: pass k begins with the comparison of positions
-//     k and k + 1, the first step of carrying r[k + 1] to its place;
-//   insertion by shifting: a pass begins with the move r[k + 1] -> y, the
-//     only move into the saved value.
-// Passes are numbered 1, 2, ... in every sort (n - 1 of them, fewer for the
-// improved bubble sort); with fewer than two elements there is none.
+// Layout: the texts; reading the values users type.
 #pragma once
 
 #include "formazas.h"
@@ -32,50 +15,14 @@
 #include <string>
 #include <vector>
 
-// ------------------------------------------------- one sort, recorded ----
+// A sort's run recorded, its passes and their replay.
+#include "lefutas.h"
 
-// One operation: a comparison (o) or a move (m).
-struct Lepes {
-    bool osszehasonlitas; // true: o holds it, false: m
-    Osszehasonlitas o;
-    Mozgatas m;
-};
-
-// One sort on one input: every operation in order, and each one's pass.
-struct Lefutas {
-    int rendezes = 0;           // index into rendezesnevek
-    std::vector<int> adatok;    // the input, r[1..n] before the sort
-    std::vector<Lepes> lepesek; // every comparison and move, in order
-    std::vector<int> menet;     // the pass of each step, 1 ..
-};
-
-// Runs sort `rendezes` on `adatok` through the counting core and records it.
-Lefutas lefuttat(int rendezes, const std::vector<int> &adatok);
-
-// -------------------------------------------------------------- passes ----
-
-// The pass of each step, by the rules above; the first step always opens
-// pass 1.
-std::vector<int> menetszamok(int rendezes, int n, const std::vector<Lepes> &lepesek);
-
-// What a pass of sort `rendezes` is, one Hungarian sentence (UTF-8).
-const char *menetleiras(int rendezes);
+// ---------------------------------------------------------------- texts ----
 
 // Every sort's name and what its pass is, one paragraph each, in lines of
 // at most 78 characters: for a help text.
 std::string menetleirasok();
-
-// The array after one pass, replayed from the moves.
-struct Menet {
-    std::vector<int> tomb;       // r[1..n] after the pass
-    std::vector<bool> mozgatott; // the positions a move wrote to in the pass
-    long long osszehasonlitas = 0, mozgatas = 0;
-};
-
-// The passes of a run, in order, by replaying its moves on its input.
-std::vector<Menet> menetek(const Lefutas &f);
-
-// ---------------------------------------------------------------- texts ----
 
 // The pass table for the board: the input, the array after each pass with
 // the positions written in it [in brackets], the pass's comparisons and
