@@ -1,7 +1,6 @@
 // Checked writes (kiiras.h).
 #include "kiiras.h"
 
-#include "kapcsolok.h"
 #include "rendszer.h"
 
 #include <cerrno>
@@ -124,25 +123,6 @@ bool Kimenet::lezar(const char *program) {
     return jo;
 }
 
-bool kulonfajlok(const std::vector<Megadott> &fajlok, std::string &hiba) {
-    for (size_t i = 0; i < fajlok.size(); i++) {
-        if (kimenetbe(fajlok[i].ertek)) {
-            hiba = "a " + fajlok[i].nev +
-                   " kapcsoló fájlja ugyanaz, ahová a szabványos kimenet is megy: " +
-                   idezve(fajlok[i].ertek);
-            return false;
-        }
-        for (size_t j = 0; j < i; j++)
-            if (ugyanazafajl(fajlok[j].ertek, fajlok[i].ertek)) {
-                hiba = "a " + fajlok[j].nev + " és a " + fajlok[i].nev +
-                       " kapcsoló ugyanazt a fájlt nevezi meg: " + idezve(fajlok[j].ertek) +
-                       (fajlok[j].ertek == fajlok[i].ertek ? "" : " és " + idezve(fajlok[i].ertek));
-                return false;
-            }
-    }
-    return true;
-}
-
 bool kimenetvan(const char *program) {
     if (kimenetnyitva())
         return true;
@@ -154,21 +134,4 @@ void hibakimenetre(const std::string &s) {
     bajtonkent(stderr);
     kiir(stderr, s);
     std::fflush(stderr);
-}
-
-// ------------------------------------------------------ the tool's end ----
-
-bool vegenvar(int konzolfolyamatok, bool bemenetkonzol, bool hibakimenetkonzol) {
-    return konzolfolyamatok == 1 && bemenetkonzol && hibakimenetkonzol;
-}
-
-const char *const zarasiszoveg = "Az ablak bezárásához nyomja meg az Enter billentyűt . . . ";
-
-int befejez(int allapot) {
-    if (vegenvar(konzolfolyamatok(), bemenetterminal(), hibakimenetterminal())) {
-        hibakimenetre(zarasiszoveg);
-        for (int c = std::getchar(); c != EOF && c != '\n';)
-            c = std::getchar();
-    }
-    return allapot;
 }

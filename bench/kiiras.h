@@ -7,13 +7,18 @@
 // passes through here. The tools' texts are UTF-8: a file or a pipe gets
 // those bytes, the same on every system; a Windows console gets the same
 // letters in its own way, whatever its code page (rendszer.h).
+//
+// Every tool that writes also checks that its result files are different
+// files (kulonfajlok.h) and ends through the wait at a tool's end
+// (befejezes.h): both come with this header.
 #pragma once
 
+#include "befejezes.h"
 #include "ideiglenes.h"
+#include "kulonfajlok.h"
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 const int kiirasihiba = 1; // the exit status of a tool whose result could not be written
 
@@ -44,13 +49,6 @@ class Kimenet {
     int hibakod = 0;     // the first failed write's errno
 };
 
-// Whether the result files named by the options in `fajlok` (name and
-// value) are all different files, and none is where standard output goes,
-// through whatever paths they are named; false, with `hiba` set for
-// hibauzenet, at the first two that are one.
-struct Megadott;
-bool kulonfajlok(const std::vector<Megadott> &fajlok, std::string &hiba);
-
 // Whether standard output is open; false, after the line, when it is closed.
 // Checked before any file is opened, so that no file takes its place.
 bool kimenetvan(const char *program);
@@ -58,18 +56,3 @@ bool kimenetvan(const char *program);
 // A line or part of one for a person, on standard error: a message or the
 // progress of a measurement.
 void hibakimenetre(const std::string &s);
-
-// ------------------------------------------------------ the tool's end ----
-
-// Whether a tool waits for Enter before it ends: only when it is alone on
-// its console (a Windows console made for it, which closes with it, as
-// when it was started by double-click; konzolfolyamatok is 1) and someone
-// can press Enter there (standard input and standard error are that
-// console). Started from cmd, it shares cmd's console and ends at once.
-bool vegenvar(int konzolfolyamatok, bool bemenetkonzol, bool hibakimenetkonzol);
-
-extern const char *const zarasiszoveg; // what it says while it waits
-
-// Every tool ends through here with its exit status: it waits first if
-// vegenvar says so, and gives the status back.
-int befejez(int allapot);
