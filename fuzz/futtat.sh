@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a build for a while and fails on the first crash, sanitizer report, leak, timeout or violated check.
+#
+# fuzz/futtat.sh BUILD_DIR SECONDS: for each folder of fuzz/korpusz/, runs
+# BUILD_DIR/fuzz/fuzz_<folder> for SECONDS from a copy of those seeds. It
+# builds nothing (cmake -DCMAKE_CXX_COMPILER=clang++ -DRENDEZESEK_FUZZ=ON,
+# then the target fuzz) and writes nothing into the repository: the
+# copies, the inputs libFuzzer adds and its log go to a temporary folder,
+# which is removed when every target passed and kept when one failed, so
+# that its reproducer can be run again.
+set -euo pipefail
+
+if [ $# -ne 2 ] || ! [[ $2 =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: $0 BUILD_DIR SECONDS" >&2
+  exit 2
+fi
+build=$(cd "$1" && pwd)
+masodperc=$2
+korpusz=$(cd "$(dirname "$0")" && pwd)/korpusz
+munka=$(mktemp -d "${TMPDIR:-/tmp}/rendezesek-fuzz.XXXXXX")
+hiba=''
+trap '[ -n "$hiba" ] || rm -rf "$munka"' EXIT
+
+for mappa in "$korpusz"/*/; do
+  cel=$(basename "$mappa")
+  program=$build/fuzz/fuzz_$cel
+  if [ ! -x "$program" ]; then
+    echo "fuzz_$cel: not built; build the target fuzz in $build first" >&2
+    hiba=1
+    continue
+  fi
+  mkdir -p "$munka/$cel/korpusz" "$munka/$cel/hiba"
+  cp "$mappa"/* "$munka/$cel/korpusz/"
+  # A finding is saved under hiba/ (crash-, leak-, timeout-, oom-); the
+  # corpus copy grows with what libFuzzer finds new.
+  rc=0
+  "$program" -max_total_time="$masodperc" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$munka/$cel/hiba/" "$munka/$cel/korpusz" >"$munka/$cel/naplo" 2>&1 || rc=$?
+  lelet=$(find "$munka/$cel/hiba" -type f | head -n 1)
+  if [ "$rc" -ne 0 ] || [ -n "$lelet" ]; then
+    hiba=1
+    echo "fuzz_$cel FAILED (exit status $rc); the end of its log:" >&2
+    grep -v '^#[0-9]' "$munka/$cel/naplo" | tail -n 40 >&2
+    if [ -n "$lelet" ]; then
+      echo "reproducer: $lelet" >&2
+      echo "run it again with: $program $lelet" >&2
+    fi
+    echo "whole log: $munka/$cel/naplo" >&2
+    continue
+  fi
+  futasok=$(sed -n 's/^stat::number_of_executed_units: *//p' "$munka/$cel/naplo")
+  echo "fuzz_$cel: ${futasok:-?} inputs in ${masodperc} s, no fault"
+done
+[ -z "$hiba" ]
