@@ -33,8 +33,8 @@ namespace {
 
 // ------------------------------------------------------- expectations ----
 
-const std::string rejtettsor = "luit is missing, so accented letters may show wrong; install it with: "
-                               "sudo apt-get install x11-utils\n"; // the launcher's hint
+const std::string rejtettsor = "rendezesek: nincs telepítve a luit, ezért az ékezetes betűk hibásan jelenhetnek "
+                               "meg; így telepíthető: sudo apt-get install x11-utils\n"; // the launcher's hint
 const std::string varakozas = "nyomjon meg egy billenty";          // the prompt's plain-ASCII part
 
 // The text as a UTF-8 terminal shows it: each letter the program uses,
@@ -526,8 +526,8 @@ TEST(Installed, WithoutItsProgramFailsWith127) {
     ASSERT_TRUE(WIFEXITED(f.allapot)) << f.allapot;
     EXPECT_EQ(WEXITSTATUS(f.allapot), 127);
     EXPECT_EQ(f.kimenet, "");
-    EXPECT_EQ(f.hibakimenet, "rendezesek: the program " + el.gyoker + "/bin/../libexec/rendezesek/rendezesek" +
-                                 " is missing; build or reinstall rendezesek\n");
+    EXPECT_EQ(f.hibakimenet, "rendezesek: nincs meg a program (" + el.gyoker + "/bin/../libexec/rendezesek/rendezesek" +
+                                 "); fordítsa le, vagy telepítse újra a rendezesek csomagot\n");
 }
 
 // In the source tree tools/run starts the program it is given, as in
