@@ -11,9 +11,10 @@
 set -euo pipefail
 
 if [ $# -ne 2 ] || ! [[ $2 =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: $0 BUILD_DIR SECONDS" >&2
+  echo "használat: $0 FORDÍTÁSI_MAPPA MÁSODPERC" >&2
   exit 2
 fi
+[ -d "$1" ] || { echo "$0: nincs ilyen mappa: $1" >&2; exit 2; }
 build=$(cd "$1" && pwd)
 masodperc=$2
 korpusz=$(cd "$(dirname "$0")" && pwd)/korpusz
@@ -25,7 +26,7 @@ for mappa in "$korpusz"/*/; do
   cel=$(basename "$mappa")
   program=$build/fuzz/fuzz_$cel
   if [ ! -x "$program" ]; then
-    echo "fuzz_$cel: not built; build the target fuzz in $build first" >&2
+    echo "fuzz_$cel: nincs lefordítva; előbb: cmake --build $build --target fuzz" >&2
     hiba=1
     continue
   fi
@@ -39,16 +40,16 @@ for mappa in "$korpusz"/*/; do
   lelet=$(find "$munka/$cel/hiba" -type f | head -n 1)
   if [ "$rc" -ne 0 ] || [ -n "$lelet" ]; then
     hiba=1
-    echo "fuzz_$cel FAILED (exit status $rc); the end of its log:" >&2
+    echo "fuzz_$cel: HIBÁT TALÁLT (kilépési kód: $rc); a napló vége:" >&2
     grep -v '^#[0-9]' "$munka/$cel/naplo" | tail -n 40 >&2
     if [ -n "$lelet" ]; then
-      echo "reproducer: $lelet" >&2
-      echo "run it again with: $program $lelet" >&2
+      echo "a hibát előidéző bemenet: $lelet" >&2
+      echo "újrafuttatás csak ezzel a bemenettel: $program $lelet" >&2
     fi
-    echo "whole log: $munka/$cel/naplo" >&2
+    echo "a teljes napló: $munka/$cel/naplo" >&2
     continue
   fi
   futasok=$(sed -n 's/^stat::number_of_executed_units: *//p' "$munka/$cel/naplo")
-  echo "fuzz_$cel: ${futasok:-?} inputs in ${masodperc} s, no fault"
+  echo "fuzz_$cel: ${futasok:-?} bemenet $masodperc másodperc alatt, hiba nélkül"
 done
 [ -z "$hiba" ]
