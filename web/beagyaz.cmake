@@ -1,9 +1,11 @@
 # Builds the one HTML file of the browser edition: the page's template with
 # its scripts (RESZEK: MARK=file pairs, each file written where the template
-# says /*@MARK@*/) and the two workers' (each module's loader, the module inside it as
-# base64) written into it, and the program's source as it stands, whose sorts
-# the step view shows beside the bars, so that nothing is loaded from anywhere else.
-# cmake -DSABLON=oldal.html "-DRESZEK=NEZETEK=nezetek.js;OLDAL=oldal.js;PROGRAM=rendezesek_program.js;..."
+# says /*@MARK@*/): the page's and the class reader's, each its modules
+# bundled by kotegelo.js, the two workers' (each module's loader, the module
+# inside it as base64), and the program's source as it stands, whose sorts
+# the step view shows beside the bars, so that nothing is loaded from
+# anywhere else.
+# cmake -DSABLON=oldal.html "-DRESZEK=OLDAL=oldal.kotet.js;PROGRAM=rendezesek_program.js;..."
 #       -DCEL=out.html -P beagyaz.cmake
 file(READ "${SABLON}" html)
 foreach(par IN LISTS RESZEK)

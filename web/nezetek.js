@@ -1,7 +1,7 @@
 // The browser edition's pure functions: everything that turns the module's
 // figures into what the page shows, with no page and no worker in sight, so
 // that node's test runner checks them on tables of facts
-// (tests/bongeszo/nezetek.test.js) and the page only wires them up.
+// (tests/bongeszo/nezetek.test.mjs) and the page only wires them up.
 //
 // Layout: markup as data; names of the sorts and shapes; the program's
 // screens; Hungarian numbers; the comparison table; notes in two levels;
@@ -13,7 +13,6 @@
 // classes) comes in from it as it is; these only put it into words and
 // pictures.
 
-'use strict';
 
 // ------------------------------------------------- markup as data ----
 
@@ -923,13 +922,12 @@ function linkKeszites(nezet, mezok = {}) {
   return '#' + reszek.join('&');
 }
 
-if (typeof module !== 'undefined')
-  module.exports = {
-    el, cella, nevelo, felsorolas, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, kepernyoIdo, csoportos, tizedes, jegyek, idoSzoveg,
-    helySzoveg, forditoSzoveg, ismetlesSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopok, tudottHelyek, rutinSorai,
-    lepesFajta, kodsorok, lepesekBeolvasasa, lejatszas, lepesLeiras, menetsor, programIdok, novekedesSvg,
-    osztalySzoveg, felso, SEBESSEGEK, sebessegSzoveg, szamNevelo, valtozoNevelo, keszMenetek, kodSzoveg, indexNevek,
-    felretettMondat, menettablaReszei, menettablaSorai, szamlalok, kezdetLeiras, tippBiralat, tippValaszt, pontSzoveg,
-    NEZETEK, LINK_MEZOK, linkBeolvasasa, linkKeszites, megjegyzesFa, stopperSzoveg, oraSzovegek, osszevetesMegjegyzes,
-    novekedesMegjegyzes, lepesMegjegyzes,
-  };
+export {
+  el, cella, nevelo, felsorolas, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, kepernyoIdo, csoportos, tizedes, jegyek, idoSzoveg,
+  helySzoveg, forditoSzoveg, ismetlesSzoveg, osszevetesCellak, cim, perc, ertekekBeolvasasa, egeszMezo, oszlopok, tudottHelyek, rutinSorai,
+  lepesFajta, kodsorok, lepesekBeolvasasa, lejatszas, lepesLeiras, menetsor, programIdok, novekedesSvg,
+  osztalySzoveg, felso, SEBESSEGEK, sebessegSzoveg, szamNevelo, valtozoNevelo, keszMenetek, kodSzoveg, indexNevek,
+  felretettMondat, menettablaReszei, menettablaSorai, szamlalok, kezdetLeiras, tippBiralat, tippValaszt, pontSzoveg,
+  NEZETEK, LINK_MEZOK, linkBeolvasasa, linkKeszites, megjegyzesFa, stopperSzoveg, oraSzovegek, osszevetesMegjegyzes,
+  novekedesMegjegyzes, lepesMegjegyzes,
+};

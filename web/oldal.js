@@ -9,7 +9,14 @@
 // comparison; step by step; growth; links; keyboard; start. The class view
 // is osztalynezet.js's.
 
-'use strict';
+import { el, cella, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, csoportos, idoSzoveg, osszevetesCellak, cim, perc,
+  megjegyzesFa, oraSzovegek, osszevetesMegjegyzes, novekedesMegjegyzes, lepesMegjegyzes, ertekekBeolvasasa, egeszMezo, oszlopok,
+  tudottHelyek, keszMenetek, rutinSorai, lepesFajta, kodsorok, kodSzoveg, indexNevek, felretettMondat, lepesekBeolvasasa, lejatszas,
+  lepesLeiras, SEBESSEGEK, sebessegSzoveg, menettablaReszei, menettablaSorai, szamlalok, kezdetLeiras, tippBiralat, tippValaszt,
+  pontSzoveg, programIdok, novekedesSvg, linkBeolvasasa, linkKeszites } from './nezetek.js';
+import { LEGNAGYOBB_MAG, gepLeiras, csvGeppel } from './osztaly.js';
+import { rajzol } from './rajz.js';
+import { osztalyUjrarajzol } from './osztalynezet.js';
 
 (function () {
   const $ = (id) => document.getElementById(id);

@@ -1,11 +1,12 @@
 // The class view's worker: reads the files a teacher loads off the page's
 // thread, so that thirty files, or one huge one, never freeze the page.
-// Runs after nezetek.js and osztaly.js in the same worker (osztalynezet.js
-// joins the three), and answers each file as soon as it is read:
+// Bundled with osztaly.js and what that needs into a script of its own
+// (the page's #olvaso-js, whose text osztalynezet.js starts the worker
+// from). Answers each file as soon as it is read:
 // {fajta: 'fajl', sorszam, eredmeny} with fajlBeolvasasa's result, then
 // {fajta: 'kesz'} once every file of the message is answered.
 
-'use strict';
+import { LEGNAGYOBB_FAJL, fajlBeolvasasa, meretHiba } from './osztaly.js';
 
 // A file read and made sense of, unless it is over the cap: those are
 // never read. A file that cannot be read is told apart from a fault of the

@@ -1,7 +1,7 @@
 // The browser edition's comparison files and the class: the CSV the page
 // downloads (the core's own, the machine added), and the class view's
 // reading of many such files together, as pure functions, so that node's
-// test runner checks them (tests/bongeszo/osztaly.test.js) and the class
+// test runner checks them (tests/bongeszo/osztaly.test.mjs) and the class
 // view's worker (olvaso.js) and page (osztalynezet.js) only call them.
 //
 // Every file a teacher loads is untrusted: it is read within the limits
@@ -11,10 +11,9 @@
 //
 // Layout: limits; the machine; CSV text; bytes into text; one comparison
 // file; the class together; its pairs; its chart; its CSV.
-// Needs nezetek.js loaded first, in the same global scope (the sorts' and
-// shapes' names, el, csoportos, idoSzoveg, cim).
+// Takes the sorts' and shapes' names, el and the numbers' words from nezetek.js.
 
-'use strict';
+import { el, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, csoportos, idoSzoveg, nevelo, cim } from './nezetek.js';
 
 // ------------------------------------------------------------ limits ----
 
@@ -529,9 +528,8 @@ function osztalyCsv(o, hu) {
     s.egyezik ? 1 : 0])), hu);
 }
 
-if (typeof module !== 'undefined')
-  module.exports = {
-    LEGNAGYOBB_FAJL, LEGHOSSZABB_MEZO, LEGTOBB_FAJL, LEGTOBB_ISMETLES, LEGNAGYOBB_MAG, LEGNAGYOBB_IDO, gepLeiras,
-    CSV_OSZLOPOK, csvMezok, csvSzoveg, csvGeppel, szovegge, szamMezo, osszevetesCsv, fajlBeolvasasa, meretHiba, median,
-    tobbseg, osztalyOsszesites, ismetlesek, LECKE_PAROK, parok, logOsztas, osztalySvg, osztalyCsv,
-  };
+export {
+  LEGNAGYOBB_FAJL, LEGHOSSZABB_MEZO, LEGTOBB_FAJL, LEGTOBB_ISMETLES, LEGNAGYOBB_MAG, LEGNAGYOBB_IDO, gepLeiras,
+  CSV_OSZLOPOK, csvMezok, csvSzoveg, csvGeppel, szovegge, szamMezo, osszevetesCsv, fajlBeolvasasa, meretHiba, median,
+  tobbseg, osztalyOsszesites, ismetlesek, LECKE_PAROK, parok, logOsztas, osztalySvg, osztalyCsv,
+};

@@ -7,9 +7,13 @@
 // oldal.js calls osztalyUjrarajzol when the view comes into sight or the
 // window's size changes.
 
-'use strict';
+import { el, cella, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, csoportos, idoSzoveg, cim, egeszMezo } from './nezetek.js';
+import { LEGNAGYOBB_FAJL, LEGHOSSZABB_MEZO, LEGTOBB_FAJL, LEGNAGYOBB_MAG, tobbseg, osztalyOsszesites, ismetlesek, LECKE_PAROK,
+  parok, osztalySvg, osztalyCsv } from './osztaly.js';
+import { rajzol } from './rajz.js';
 
-let osztalyUjrarajzol = () => {};
+let ujrarajzolo = () => {}; // the view's drawing at the size shown, once it is wired up below
+export const osztalyUjrarajzol = () => ujrarajzolo();
 
 (function () {
   const $ = (id) => document.getElementById(id);
@@ -22,12 +26,11 @@ let osztalyUjrarajzol = () => {};
 
   // ------------------------------------------------------ the worker ----
 
-  // Started at the first load, from the page's own scripts: the names,
-  // the reading, and the worker's loop.
+  // Started at the first load, from the worker's bundle in the page's own
+  // file: the names, the reading, and the worker's loop.
   let olvaso = null;
   function olvasoIndit() {
-    const forras = ['nezetek-js', 'osztaly-js', 'olvaso-js'].map((id) => $(id).textContent).join(';\n');
-    olvaso = new Worker(URL.createObjectURL(new Blob([forras], { type: 'text/javascript' })));
+    olvaso = new Worker(URL.createObjectURL(new Blob([$('olvaso-js').textContent], { type: 'text/javascript' })));
     olvaso.onmessage = (e) => {
       if (e.data.fajta !== 'fajl') return;
       fajlok[e.data.sorszam] = e.data.eredmeny;
@@ -266,5 +269,5 @@ let osztalyUjrarajzol = () => {};
     }
   }
 
-  osztalyUjrarajzol = () => osztaly && osztalyMutat();
+  ujrarajzolo = () => osztaly && osztalyMutat();
 })();

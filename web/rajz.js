@@ -5,8 +5,6 @@
 // word (letters, digits and hyphens, SVG's camel-case viewBox among them),
 // or one that would run script (on…), stops the page's own bug here.
 
-'use strict';
-
 const SVG_NS = 'http://www.w3.org/2000/svg';
 
 // One tree as nodes; an <svg> and everything in it in SVG's namespace.
@@ -23,6 +21,6 @@ function csomopont(fa, ns) {
 }
 
 // The trees (or lists of them) in place of what `hova` held.
-function rajzol(hova, ...fak) {
+export function rajzol(hova, ...fak) {
   hova.replaceChildren(...fak.flat(Infinity).filter((f) => f !== null && f !== undefined).map((f) => csomopont(f)));
 }

@@ -70,6 +70,7 @@ import { pathToFileURL } from 'node:url';
 import { execFileSync } from 'node:child_process';
 import { lassuGep } from './lassugep.mjs';
 import { pillanatkep, munkasok, figyel as szalFigyel, kulonbseg, elvettMs, ablakban } from './szalido.mjs';
+import { RENDEZESEK, ALAKOK } from '../../web/nezetek.js';
 
 const [oldal, npm, nativ, korokSzoveg] = process.argv.slice(2);
 const korok = Number(korokSzoveg || 5);
@@ -80,7 +81,6 @@ if (!reszek.every((r) => [1, 2, 3, 4, 5].includes(r))) {
 }
 const require = createRequire(path.resolve(npm) + '/');
 const puppeteer = require('puppeteer-core');
-const { RENDEZESEK, ALAKOK } = require(path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../web/nezetek.js'));
 const varas = 600000;
 const figyel = { timeout: varas, polling: 'mutation' };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The page's pure functions under node's own test runner: nezetek.test.js,
-# osztaly.test.js with fast-check from the committed lockfile, and the
-# benchmark's reading of per-thread processor times, szalido.test.mjs.
+# The page's pure functions under node's own test runner: nezetek.test.mjs,
+# osztaly.test.mjs with fast-check from the committed lockfile, the page's
+# build-time bundler, kotegelo.test.mjs, and the benchmark's reading of
+# per-thread processor times, szalido.test.mjs.
 # node.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1 work_dir=$2
@@ -11,5 +12,6 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   exit 77
 fi
 "$source_dir/tests/bongeszo/npmci.sh" "$source_dir" "$work_dir/npm"
-NODE_PATH=$work_dir/npm/node_modules exec node --test "$source_dir/tests/bongeszo/nezetek.test.js" \
-  "$source_dir/tests/bongeszo/osztaly.test.js" "$source_dir/tests/bongeszo/szalido.test.mjs"
+NODE_PATH=$work_dir/npm/node_modules exec node --test "$source_dir/tests/bongeszo/nezetek.test.mjs" \
+  "$source_dir/tests/bongeszo/osztaly.test.mjs" "$source_dir/tests/bongeszo/kotegelo.test.mjs" \
+  "$source_dir/tests/bongeszo/szalido.test.mjs"

@@ -76,6 +76,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { lassuGep, statSzoveg } from './lassugep.mjs';
+import { RENDEZESEK, ALAKOK } from '../../web/nezetek.js';
 
 const [oldal, osszevetesProgram, npmKonyvtar, celArg] = process.argv.slice(2);
 if (!oldal || !osszevetesProgram || !npmKonyvtar) {
@@ -85,7 +86,6 @@ if (!oldal || !osszevetesProgram || !npmKonyvtar) {
 const require = createRequire(path.resolve(npmKonyvtar) + '/');
 const puppeteer = require('puppeteer-core');
 const ide = path.dirname(new URL(import.meta.url).pathname);
-const { RENDEZESEK, ALAKOK } = require(path.resolve(ide, '../../web/nezetek.js'));
 const cel = path.resolve(celArg || path.join(ide, 'osztaly', 'osztaly30'));
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const varas = 600000; // no wait lasts longer than this

@@ -30,12 +30,12 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { RENDEZESEK, ALAKOK } from '../../web/nezetek.js';
 
 const [oldal, munka, nativ, lepesekProgram, osszevetesProgram] = process.argv.slice(2);
 const require = createRequire(path.resolve(munka, 'npm') + '/');
 const puppeteer = require('puppeteer-core');
 const ide = path.dirname(new URL(import.meta.url).pathname);
-const { RENDEZESEK, ALAKOK } = require(path.resolve(ide, '../../web/nezetek.js'));
 const forrasSorai = fs.readFileSync(path.resolve(ide, '../../src/main.cpp'), 'utf8').split('\n');
 
 const varas = 300000; // no wait lasts longer than this: the test never hangs

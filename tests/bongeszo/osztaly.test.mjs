@@ -1,21 +1,23 @@
 // The class files' reader and the class view's pure functions
 // (web/osztaly.js), as tables of facts and, for the reader, with inputs
-// fast-check generates: node --test tests/bongeszo/osztaly.test.js, with
+// fast-check generates: node --test tests/bongeszo/osztaly.test.mjs, with
 // fast-check on NODE_PATH (tests/bongeszo/node.sh).
-'use strict';
 
-const assert = require('node:assert/strict');
-const test = require('node:test');
-const fs = require('node:fs');
-const path = require('node:path');
-const fc = require('fast-check');
-// The page loads nezetek.js and osztaly.js as scripts of one global scope.
-Object.assign(globalThis, require('../../web/nezetek.js'));
-const n = { ...require('../../web/nezetek.js'), ...require('../../web/osztaly.js') };
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import fs from 'node:fs';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import * as nezetek from '../../web/nezetek.js';
+import * as osztaly from '../../web/osztaly.js';
+// fast-check from NODE_PATH, where node.sh installs it; an import would not look there.
+const fc = createRequire(import.meta.url)('fast-check');
+const n = { ...nezetek, ...osztaly };
+const ide = path.dirname(new URL(import.meta.url).pathname);
 
 // The fixtures: gep1.csv from the console's --csv, gep2.csv the page's
 // --csv-hu form with the machine added, masik-mag.csv of another seed.
-const bajtok = (f) => fs.readFileSync(path.resolve(__dirname, 'osztaly', f));
+const bajtok = (f) => fs.readFileSync(path.resolve(ide, 'osztaly', f));
 const fixtura = (f) => ({ nev: f, szoveg: bajtok(f).toString('utf8') });
 const beolvas = (nev, szoveg) => n.fajlBeolvasasa(nev, typeof szoveg === 'string' ? Buffer.from(szoveg, 'utf8') : szoveg);
 const LECKE = { n: 500, alak: 0, mag: 1 };

@@ -1,10 +1,9 @@
 // The browser edition's pure functions (web/nezetek.js), as tables of
-// facts: node --test tests/bongeszo/nezetek.test.js
-'use strict';
+// facts: node --test tests/bongeszo/nezetek.test.mjs
 
-const assert = require('node:assert/strict');
-const test = require('node:test');
-const n = require('../../web/nezetek.js');
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import * as n from '../../web/nezetek.js';
 
 // The markup a tree (n.el) stands for, as the page's nodes would read back:
 // text and attribute values escaped, every element closed.
@@ -164,9 +163,10 @@ test('refusals name the field and its range, in the page\'s own Hungarian', () =
 });
 
 // The program's source as the page embeds it.
-const fs = require('node:fs');
-const path = require('node:path');
-const forras = fs.readFileSync(path.resolve(__dirname, '../../src/main.cpp'), 'utf8');
+import fs from 'node:fs';
+import path from 'node:path';
+const ide = path.dirname(new URL(import.meta.url).pathname);
+const forras = fs.readFileSync(path.resolve(ide, '../../src/main.cpp'), 'utf8');
 
 test('every sort\'s own lines from the source, and exactly one line for each kind of step it makes', () => {
   for (const r of n.RENDEZESEK) {
@@ -314,7 +314,7 @@ function kontraszt(a, b) {
 }
 
 test('the page\'s colours keep WCAG AA contrast: 4.5 for text, 3 for bars, marks and borders', () => {
-  const html = fs.readFileSync(path.resolve(__dirname, '../../web/oldal.html'), 'utf8');
+  const html = fs.readFileSync(path.resolve(ide, '../../web/oldal.html'), 'utf8');
   const szin = Object.fromEntries([...html.matchAll(/--(\w+): (#[0-9a-f]{6})/g)].map((m) => [m[1], m[2]]));
   szin.feher = '#ffffff';
   for (const [elo, hat, legalabb] of [
