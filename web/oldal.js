@@ -1,20 +1,23 @@
 // The browser edition's page: starts the two workers from the modules
 // embedded in this same file (the program; the measuring core) and wires
 // the five views to them. What the views show is made by the pure functions
-// of nezetek.js; every figure comes from the modules or from files the
-// reader loads; this file moves data and events, and puts what it shows on
-// the page only as element trees (rajz.js) or text, never as markup.
+// of alapok.js, meresek.js, lepesek.js and linkek.js; every figure comes
+// from the modules or from files the reader loads; this file moves data and
+// events, and puts what it shows on the page only as element trees
+// (rajz.js) or text, never as markup.
 //
 // Layout: the workers and their jobs; the tabs; the program; the
 // comparison; step by step; growth; links; keyboard; start. The class view
 // is osztalynezet.js's.
 
-import { el, cella, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, kepernyok, csoportos, idoSzoveg, osszevetesCellak, cim, perc,
-  megjegyzesFa, oraSzovegek, osszevetesMegjegyzes, novekedesMegjegyzes, lepesMegjegyzes, ertekekBeolvasasa, egeszMezo, oszlopok,
-  tudottHelyek, keszMenetek, rutinSorai, lepesFajta, kodsorok, kodSzoveg, indexNevek, felretettMondat, lepesekBeolvasasa, lejatszas,
-  lepesLeiras, SEBESSEGEK, sebessegSzoveg, menettablaReszei, menettablaSorai, szamlalok, kezdetLeiras, tippBiralat, tippValaszt,
-  pontSzoveg, programIdok, novekedesSvg, linkBeolvasasa, linkKeszites } from './nezetek.js';
-import { LEGNAGYOBB_MAG, gepLeiras, csvGeppel } from './osztaly.js';
+import { ALAKOK, LEGTOBB_ELEM, LEGTOBB_LEPES, RENDEZESEK, cella, cim, csoportos, egeszMezo, el, ertekekBeolvasasa, idoSzoveg } from './alapok.js';
+import { kepernyok, lepesMegjegyzes, megjegyzesFa, novekedesMegjegyzes, novekedesSvg, oraSzovegek, osszevetesCellak,
+  osszevetesMegjegyzes, perc, programIdok } from './meresek.js';
+import { SEBESSEGEK, felretettMondat, indexNevek, keszMenetek, kezdetLeiras, kodSzoveg, kodsorok, lejatszas, lepesFajta,
+  lepesLeiras, lepesekBeolvasasa, menettablaReszei, menettablaSorai, oszlopok, pontSzoveg, rutinSorai, sebessegSzoveg,
+  szamlalok, tippBiralat, tippValaszt, tudottHelyek } from './lepesek.js';
+import { linkBeolvasasa, linkKeszites } from './linkek.js';
+import { LEGNAGYOBB_MAG, csvGeppel, gepLeiras } from './osztaly.js';
 import { rajzol } from './rajz.js';
 import { osztalyUjrarajzol } from './osztalynezet.js';
 

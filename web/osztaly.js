@@ -11,9 +11,9 @@
 //
 // Layout: limits; the machine; CSV text; bytes into text; one comparison
 // file; the class together; its pairs; its chart; its CSV.
-// Takes the sorts' and shapes' names, el and the numbers' words from nezetek.js.
+// Takes the sorts' and shapes' names, el and the numbers' words from alapok.js.
 
-import { el, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, csoportos, idoSzoveg, nevelo, cim } from './nezetek.js';
+import { el, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, csoportos, idoSzoveg, nevelo, cim } from './alapok.js';
 
 // ------------------------------------------------------------ limits ----
 

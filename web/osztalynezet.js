@@ -7,7 +7,7 @@
 // oldal.js calls osztalyUjrarajzol when the view comes into sight or the
 // window's size changes.
 
-import { el, cella, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, csoportos, idoSzoveg, cim, egeszMezo } from './nezetek.js';
+import { el, cella, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, csoportos, idoSzoveg, cim, egeszMezo } from './alapok.js';
 import { LEGNAGYOBB_FAJL, LEGHOSSZABB_MEZO, LEGTOBB_FAJL, LEGNAGYOBB_MAG, tobbseg, osztalyOsszesites, ismetlesek, LECKE_PAROK,
   parok, osztalySvg, osztalyCsv } from './osztaly.js';
 import { rajzol } from './rajz.js';

@@ -1,5 +1,5 @@
 // The browser edition's one way of putting data on the page: the element
-// trees of nezetek.js's `el` made into nodes. Text becomes text nodes and
+// trees of alapok.js's `el` made into nodes. Text becomes text nodes and
 // every attribute is set one by one, so nothing that came from a file or a
 // field is ever parsed as markup; an attribute name that is not a plain
 // word (letters, digits and hyphens, SVG's camel-case viewBox among them),

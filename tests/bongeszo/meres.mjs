@@ -70,7 +70,7 @@ import { pathToFileURL } from 'node:url';
 import { execFileSync } from 'node:child_process';
 import { lassuGep } from './lassugep.mjs';
 import { pillanatkep, munkasok, figyel as szalFigyel, kulonbseg, elvettMs, ablakban } from './szalido.mjs';
-import { RENDEZESEK, ALAKOK } from '../../web/nezetek.js';
+import { RENDEZESEK, ALAKOK } from '../../web/alapok.js';
 
 const [oldal, npm, nativ, korokSzoveg] = process.argv.slice(2);
 const korok = Number(korokSzoveg || 5);

@@ -1,9 +1,14 @@
-// The browser edition's pure functions (web/nezetek.js), as tables of
-// facts: node --test tests/bongeszo/nezetek.test.mjs
+// The browser edition's pure functions (web/alapok.js, meresek.js,
+// lepesek.js, linkek.js), as tables of facts:
+// node --test tests/bongeszo/nezetek.test.mjs
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import * as n from '../../web/nezetek.js';
+import * as alapok from '../../web/alapok.js';
+import * as meresek from '../../web/meresek.js';
+import * as lepesek from '../../web/lepesek.js';
+import * as linkek from '../../web/linkek.js';
+const n = { ...alapok, ...meresek, ...lepesek, ...linkek };
 
 // The markup a tree (n.el) stands for, as the page's nodes would read back:
 // text and attribute values escaped, every element closed.

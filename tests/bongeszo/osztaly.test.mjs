@@ -8,11 +8,11 @@ import test from 'node:test';
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import * as nezetek from '../../web/nezetek.js';
+import * as alapok from '../../web/alapok.js';
 import * as osztaly from '../../web/osztaly.js';
 // fast-check from NODE_PATH, where node.sh installs it; an import would not look there.
 const fc = createRequire(import.meta.url)('fast-check');
-const n = { ...nezetek, ...osztaly };
+const n = { ...alapok, ...osztaly };
 const ide = path.dirname(new URL(import.meta.url).pathname);
 
 // The fixtures: gep1.csv from the console's --csv, gep2.csv the page's

@@ -76,7 +76,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { lassuGep, statSzoveg } from './lassugep.mjs';
-import { RENDEZESEK, ALAKOK } from '../../web/nezetek.js';
+import { RENDEZESEK, ALAKOK } from '../../web/alapok.js';
 
 const [oldal, osszevetesProgram, npmKonyvtar, celArg] = process.argv.slice(2);
 if (!oldal || !osszevetesProgram || !npmKonyvtar) {

@@ -30,7 +30,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { RENDEZESEK, ALAKOK } from '../../web/nezetek.js';
+import { RENDEZESEK, ALAKOK } from '../../web/alapok.js';
 
 const [oldal, munka, nativ, lepesekProgram, osszevetesProgram] = process.argv.slice(2);
 const require = createRequire(path.resolve(munka, 'npm') + '/');
