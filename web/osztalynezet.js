@@ -4,7 +4,7 @@
 // element trees (rajz.js), never from markup joined with a file's data.
 //
 // Layout: the worker; the settings; loading files and folders; drawing.
-// oldal.js calls osztalyUjrarajzol when the view comes into sight or the
+// vezerles.js calls osztalyUjrarajzol when the view comes into sight or the
 // window's size changes.
 
 import { el, cella, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, csoportos, idoSzoveg, cim, egeszMezo } from './alapok.js';
