@@ -5,8 +5,8 @@
 // each operation belongs to, the array after each pass, and the texts people
 // read (the pass table, the step-by-step list, the CSV).
 //
-// Layout: one sort's run recorded; its passes; the texts; reading the
-// values users type. A sort's name as users type it is read in rutinok.h.
+// Layout: one sort's run recorded; its passes; the texts; how many values
+// users may type (the option layer, kapcsolok.h, reads them).
 //
 // A pass (menet) is one round of a sort's outer loop. The element hook sees
 // no loop, only comparisons and moves, so the passes are told from them,
@@ -26,7 +26,6 @@
 #pragma once
 
 #include "formazas.h"
-#include "kapcsolok.h"
 #include "szamlalas.h"
 
 #include <string>
@@ -102,9 +101,3 @@ std::string helynev(int rendezes, int hely);
 // -------------------------------------------------- what users type ----
 
 const int legtobbertek = 50; // values a table on the board still holds
-
-// "5,3,-8", the value of option k: whole numbers in the int range, comma
-// separated, spaces around them allowed, 1 .. legtobbertek of them. False
-// with the line in `hiba` (Hungarian, naming the option and the item) when
-// the text is not such a list.
-bool ertekek(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba);
