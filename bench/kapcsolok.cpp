@@ -53,6 +53,7 @@ std::string tartomany(const Kapcsolo &k) {
     switch (k.fajta) {
     case Fajta::egesz:
     case Fajta::egeszlista:
+    case Fajta::szamsor:
         return std::to_string(k.also) + " … " + std::to_string(k.felso);
     case Fajta::pozitiv:
         return "legfeljebb " + ertekesen(static_cast<double>(k.felso), 1, ',');
@@ -120,12 +121,20 @@ Kapcsolo egeszlistakapcsolo(const char *nev, const char *ertek, const char *megn
     return k;
 }
 
-Kapcsolo listakapcsolo(const char *nev, const char *ertek, const char *megnevezes, const char *sugo, Listaolvaso olvaso,
-                       const char *kizar) {
+Kapcsolo szamsorkapcsolo(const char *nev, const char *ertek, const char *megnevezes, const char *sugo, long long also,
+                         long long felso, int legfeljebb) {
+    Kapcsolo k = egeszkapcsolo(nev, ertek, megnevezes, sugo, also, felso, nullptr);
+    k.fajta = Fajta::szamsor;
+    k.legfeljebb = legfeljebb;
+    return k;
+}
+
+Kapcsolo nevlistakapcsolo(const char *nev, const char *ertek, const char *megnevezes, const char *sugo,
+                          const Nevtar &nevtar, int legfeljebb) {
     Kapcsolo k{nev, ertek, megnevezes, sugo};
-    k.fajta = Fajta::lista;
-    k.olvaso = olvaso;
-    k.kizar = kizar;
+    k.fajta = Fajta::nevlista;
+    k.nevtar = &nevtar;
+    k.legfeljebb = legfeljebb;
     return k;
 }
 
@@ -156,6 +165,8 @@ Kapcsolo csvkapcsolo(const char *sugo) { return jelzo("--csv", sugo, "--csv-hu")
 
 Kapcsolo csvhukapcsolo(const char *sugo) { return jelzo("--csv-hu", sugo); }
 
+const Nevtar rendezesnevtar = {rendezeskeres, rendezesnevlista};
+
 // ---------------------------------------------------- reading them ----
 
 namespace {
@@ -173,83 +184,154 @@ std::string egyikkell(const std::string &egyik, const std::string &masik) {
 }
 
 // Given twice, an option would have one of its values dropped unseen.
-std::string egyszerkell(const std::string &nev) {
-    return nevelo(nev) + nev + " csak egyszer adható meg";
+std::string egyszerkell(const std::string &nev) { return nevelo(nev) + nev + " csak egyszer adható meg"; }
+
+namespace {
+
+// "a --csv-hu csak az --idok vagy a --bigo mellett adható meg": an option
+// that does nothing without one of those it needs.
+std::string mellettkell(const std::string &nev, const char *kell) {
+    std::string s;
+    for (const char *p = kell; p && *p;) {
+        const char *vege = std::strchr(p, ',');
+        const std::string egy = vege ? std::string(p, vege) : std::string(p);
+        s += (s.empty() ? "" : " vagy ") + nevelo(egy) + egy;
+        p = vege ? vege + 1 : nullptr;
+    }
+    return nevelo(nev) + nev + " csak " + s + " mellett adható meg";
 }
 
-const Beallitas::Ertek *Beallitas::keres(const char *nev) const {
-    for (const Ertek &e : ertekek)
-        if (e.nev == nev)
-            return &e;
-    return nullptr;
+// Whether an option of the table was given, by its name or its old one.
+bool megadva(const std::vector<Kapcsolo> &kapcsolok, const Beallitas &b, const std::string &nev) {
+    for (size_t i = 0; i < kapcsolok.size(); i++)
+        if (nev == kapcsolok[i].nev && b.ertekek[i].megadott)
+            return true;
+    return false;
 }
 
-bool Beallitas::van(const char *nev) const {
-    const Ertek *e = keres(nev);
-    return e && e->megadott;
+// The index in the table of the option a name given means; -1: none.
+int hanyadik(const std::vector<Kapcsolo> &kapcsolok, const std::string &nev) {
+    for (size_t i = 0; i < kapcsolok.size(); i++)
+        if (nev == kapcsolok[i].nev || (kapcsolok[i].regi && nev == kapcsolok[i].regi))
+            return static_cast<int>(i);
+    return -1;
 }
 
-long long Beallitas::egesz(const char *nev) const {
-    const Ertek *e = keres(nev);
-    return e ? e->egesz : 0;
+// "5,3,-8": whole numbers as typed, spaces around them allowed, each item
+// named in its message by its place.
+bool szamsor(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba) {
+    std::vector<std::string> elemek;
+    for (size_t eleje = 0;;) {
+        const size_t vege = szoveg.find(',', eleje);
+        elemek.push_back(szoveg.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje));
+        if (vege == std::string::npos)
+            break;
+        eleje = vege + 1;
+    }
+    if (elemek.size() > static_cast<size_t>(k.legfeljebb)) {
+        hiba = nevvel(k) + " közt legfeljebb " + std::to_string(k.legfeljebb) + " szám lehet, itt " +
+               std::to_string(elemek.size()) + " van";
+        return false;
+    }
+    std::vector<int> v;
+    for (size_t i = 0; i < elemek.size(); i++) {
+        const std::string &e = elemek[i];
+        const size_t eleje = e.find_first_not_of(" \t");
+        // The item named as the option's own message would name the option.
+        const std::string megnevezes = std::string(k.megnevezes) + " " + std::to_string(i + 1) + ". eleme";
+        const Kapcsolo elem = {k.nev, k.ertek, megnevezes.c_str(), k.sugo};
+        if (eleje == std::string::npos) {
+            hiba = megnevezes + " (" + k.nev + ") üres: " + idezve(szoveg);
+            return false;
+        }
+        long long ertek = 0;
+        if (!egesz(elem, e.substr(eleje, e.find_last_not_of(" \t") + 1 - eleje), k.also, k.felso, ertek, hiba))
+            return false;
+        v.push_back(static_cast<int>(ertek));
+    }
+    ide = v;
+    return true;
 }
 
-double Beallitas::szam(const char *nev) const {
-    const Ertek *e = keres(nev);
-    return e ? e->szam : 0;
+// A name the table does not hold, refused as the table has it refused.
+std::string nincsilyen(const Kapcsolo &k, const std::string &kinek, const std::string &nev) {
+    if (k.nevtar->felsorolas)
+        return kinek + " ezek egyike lehet: " + k.nevtar->felsorolas() + "; nem " + idezve(nev);
+    std::string s = k.nevtar->ismeretlen;
+    const size_t i = s.find("%s");
+    return i == std::string::npos ? s : s.replace(i, 2, idezve(nev));
 }
 
-int Beallitas::valasztas(const char *nev) const { return static_cast<int>(egesz(nev)); }
-
-const std::vector<int> &Beallitas::lista(const char *nev) const {
-    static const std::vector<int> ures;
-    const Ertek *e = keres(nev);
-    return e ? e->lista : ures;
+// "buborekos,beilleszteses": names from the option's table, none twice,
+// given back in the table's order; an option that takes one name reads the
+// whole value as that name.
+bool nevlista(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba) {
+    if (k.legfeljebb == 1) {
+        const int r = k.nevtar->keres(szoveg);
+        if (r < 0)
+            hiba = nincsilyen(k, nevvel(k), szoveg);
+        else
+            ide = {r};
+        return r >= 0;
+    }
+    std::vector<int> v;
+    for (size_t eleje = 0, i = 1;; i++) {
+        const size_t vege = szoveg.find(',', eleje);
+        const std::string nev = szoveg.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
+        const std::string elem = std::string(k.megnevezes) + " " + std::to_string(i) + ". eleme (" + k.nev + ")";
+        const int r = k.nevtar->keres(nev);
+        if (nev.find_first_not_of(" \t") == std::string::npos) {
+            hiba = elem + " üres: " + idezve(szoveg);
+            return false;
+        }
+        if (r < 0) {
+            hiba = nincsilyen(k, elem, nev);
+            return false;
+        }
+        if (std::find(v.begin(), v.end(), r) != v.end()) {
+            hiba = nevvel(k) + " kétszer adja meg ezt: " + idezve(nev);
+            return false;
+        }
+        if (v.size() == static_cast<size_t>(k.legfeljebb)) {
+            hiba = nevvel(k) + " közt legfeljebb " + std::to_string(k.legfeljebb) + " név lehet";
+            return false;
+        }
+        v.push_back(r);
+        if (vege == std::string::npos)
+            break;
+        eleje = vege + 1;
+    }
+    std::sort(v.begin(), v.end());
+    ide = v;
+    return true;
 }
 
-const std::string &Beallitas::szoveg(const char *nev) const {
-    static const std::string ures;
-    const Ertek *e = keres(nev);
-    return e ? e->szoveg : ures;
-}
+} // namespace
 
-bool Beallitas::olvas(const Kapcsolo &k, const std::string &ertek, bool megadott, std::string &hiba) {
-    Ertek e;
-    e.nev = k.nev;
+bool olvas(const Kapcsolo &k, const std::string &ertek, Ertek &e, std::string &hiba) {
     e.szoveg = ertek;
-    e.megadott = megadott;
     int i = 0;
-    bool jo = true;
     switch (k.fajta) {
     case Fajta::jelzo:
     case Fajta::szoveg:
-        break;
+        return true;
     case Fajta::egesz:
-        jo = ::egesz(k, ertek, k.also, k.felso, e.egesz, hiba);
-        break;
+        return egesz(k, ertek, k.also, k.felso, e.egesz, hiba);
     case Fajta::pozitiv:
-        jo = pozitiv(k, ertek, static_cast<double>(k.felso), e.szam, hiba);
-        break;
+        return pozitiv(k, ertek, static_cast<double>(k.felso), e.szam, hiba);
     case Fajta::valasztas:
-        jo = ::valasztas(k, ertek, k.nevek, k.nevszam, i, hiba);
+        if (!valasztas(k, ertek, k.nevek, k.nevszam, i, hiba))
+            return false;
         e.egesz = i;
-        break;
+        return true;
     case Fajta::egeszlista:
-        jo = egeszlista(k, ertek, k.also, k.felso, e.lista, hiba);
-        break;
-    case Fajta::lista:
-        jo = k.olvaso(k, ertek, e.lista, hiba);
-        break;
+        return egeszlista(k, ertek, k.also, k.felso, e.lista, hiba);
+    case Fajta::szamsor:
+        return szamsor(k, ertek, e.lista, hiba);
+    case Fajta::nevlista:
+        return nevlista(k, ertek, e.lista, hiba);
     }
-    if (!jo)
-        return false;
-    for (Ertek &regi : ertekek)
-        if (regi.nev == e.nev) {
-            regi = e;
-            return true;
-        }
-    ertekek.push_back(e);
-    return true;
+    return false;
 }
 
 bool ertelmez(int argc, const char *const *argv, const std::vector<Kapcsolo> &kapcsolok, Beallitas &b,
@@ -258,36 +340,58 @@ bool ertelmez(int argc, const char *const *argv, const std::vector<Kapcsolo> &ka
     if (!ertelmez(argc, argv, kapcsolok, megadott, hiba))
         return false;
     b = Beallitas();
-    for (const Kapcsolo &k : kapcsolok)
-        if (k.alap && !b.olvas(k, k.alap, false, hiba))
+    b.ertekek.resize(kapcsolok.size());
+    for (size_t i = 0; i < kapcsolok.size(); i++)
+        if (kapcsolok[i].alap && !olvas(kapcsolok[i], kapcsolok[i].alap, b.ertekek[i], hiba))
             return false;
-    std::vector<const Kapcsolo *> eddig; // the options given so far, as given
+    std::vector<std::pair<int, std::string>> eddig; // the options given so far, by the names given
     for (const Megadott &m : megadott) {
-        if (m.nev == sugokapcsolo.nev) {
+        const int i = hanyadik(kapcsolok, m.nev);
+        if (i < 0) {
             b.segitseg = true;
             continue;
         }
-        const Kapcsolo &k = kapcsolo(kapcsolok, m.nev);
-        for (const Kapcsolo *e : eddig)
-            if (e == &k) {
-                hiba = egyszerkell(k.nev);
+        // Named as typed, an old name too, in every message about it.
+        Kapcsolo k = kapcsolok[static_cast<size_t>(i)];
+        k.nev = m.nev.c_str();
+        for (const auto &e : eddig) {
+            const Kapcsolo &elobb = kapcsolok[static_cast<size_t>(e.first)];
+            if (e.first == i && e.second == m.nev) {
+                hiba = egyszerkell(m.nev);
                 return false;
-            } else if (kizarjak(*e, k)) {
-                hiba = egyikkell(e->nev, k.nev);
+            } else if (e.first == i || kizarjak(elobb, kapcsolok[static_cast<size_t>(i)])) {
+                hiba = egyikkell(e.second, m.nev);
                 return false;
             }
-        eddig.push_back(&k);
-        if (!b.olvas(k, m.ertek, true, hiba))
+        }
+        eddig.push_back({i, m.nev});
+        Ertek e;
+        e.megadott = true;
+        e.nev = m.nev;
+        if (!olvas(k, m.ertek, e, hiba))
             return false;
+        b.ertekek[static_cast<size_t>(i)] = e;
+    }
+    for (const auto &e : eddig) {
+        const char *kell = kapcsolok[static_cast<size_t>(e.first)].kell;
+        bool van = !kell;
+        for (const char *p = kell; p && *p && !van;) {
+            const char *vege = std::strchr(p, ',');
+            van = megadva(kapcsolok, b, vege ? std::string(p, vege) : std::string(p));
+            p = vege ? vege + 1 : nullptr;
+        }
+        if (!van) {
+            hiba = mellettkell(e.second, kell);
+            return false;
+        }
     }
     return true;
 }
 
-const Kapcsolo &kapcsolo(const std::vector<Kapcsolo> &kapcsolok, const std::string &nev) {
-    for (const Kapcsolo &k : kapcsolok)
-        if (nev == k.nev)
-            return k;
-    return sugokapcsolo;
+void kitolt(const std::vector<Kapcsolo> &kapcsolok, const Beallitas &b, void *beallitas) {
+    for (size_t i = 0; i < kapcsolok.size() && i < b.ertekek.size(); i++)
+        if (kapcsolok[i].beir)
+            kapcsolok[i].beir(beallitas, b.ertekek[i]);
 }
 
 std::string idezve(const std::string &s) { return "„" + s + "”"; }
@@ -306,7 +410,7 @@ bool ertelmez(int argc, const char *const *argv, const std::vector<Kapcsolo> &ka
             nev = "--help";
         const Kapcsolo *k = nev == sugokapcsolo.nev ? &sugokapcsolo : nullptr;
         for (const Kapcsolo &j : kapcsolok)
-            if (nev == j.nev)
+            if (nev == j.nev || (j.regi && nev == j.regi))
                 k = &j;
         if (!k) {
             hiba = (arg.rfind("-", 0) == 0 ? "ismeretlen kapcsoló: " : "váratlan argumentum: ") + idezve(arg) +
@@ -320,13 +424,13 @@ bool ertelmez(int argc, const char *const *argv, const std::vector<Kapcsolo> &ka
             }
         } else if (!egyenlo) {
             if (i + 1 >= argc) {
-                hiba = "hiányzik " + nevvel(*k) + " értéke";
+                hiba = "hiányzik " + std::string(k->megnevezes) + " (" + nev + ") értéke";
                 return false;
             }
             ertek = argv[++i];
         }
         if (k->ertek && ertek.empty()) {
-            hiba = nevvel(*k) + " nem lehet üres: " + idezve(ertek);
+            hiba = std::string(k->megnevezes) + " (" + nev + ") nem lehet üres: " + idezve(ertek);
             return false;
         }
         megadott.push_back({nev, ertek});

@@ -3,7 +3,7 @@
 set -euo pipefail
 kiserlet=$1 dir=$2
 mkdir -p "$dir"
-"$kiserlet" --elemszam 30,60 --ismetles 1 --csv "$dir/kiserlet.csv" >"$dir/kiserlet.txt"
+"$kiserlet" --elemszam 30,60 --ismetles 1 --idok "$dir/kiserlet.csv" >"$dir/kiserlet.txt"
 
 [ "$(head -1 "$dir/kiserlet.csv")" = "valtozat,n,alak,mag,adatsorok,mintak,median_us,legkisebb_us,legnagyobb_us,arany,tevesztes,processzormag" ] ||
   { echo "bad CSV header"; exit 1; }

@@ -3,13 +3,10 @@
 // Hungarian texts go out as they stand.
 //
 // Layout: helpers for aligned text; the pass table; the step list; the
-// CSV; reading the values users type.
+// CSV.
 #include "menetek.h"
 
-#include "kapcsolok.h"
-
 #include <algorithm>
-#include <climits>
 
 // ------------------------------------------------------- aligned text ----
 
@@ -212,40 +209,4 @@ std::string lepescsv(const std::vector<Lefutas> &futasok, Forma forma) {
             sorok.push_back(s);
         }
     return csv(sorok, forma);
-}
-
-// ------------------------------------------------ what users type ----
-
-bool ertekek(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba) {
-    std::vector<std::string> elemek;
-    for (size_t eleje = 0;;) {
-        const size_t vege = szoveg.find(',', eleje);
-        elemek.push_back(szoveg.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje));
-        if (vege == std::string::npos)
-            break;
-        eleje = vege + 1;
-    }
-    if (elemek.size() > static_cast<size_t>(legtobbertek)) {
-        hiba = std::string(k.megnevezes) + " (" + k.nev + ") közt legfeljebb " + std::to_string(legtobbertek) +
-               " szám lehet, itt " + std::to_string(elemek.size()) + " van";
-        return false;
-    }
-    std::vector<int> v;
-    for (size_t i = 0; i < elemek.size(); i++) {
-        const std::string &e = elemek[i];
-        const size_t eleje = e.find_first_not_of(" \t");
-        // The item named as the option's own message would name the option.
-        const std::string megnevezes = std::string(k.megnevezes) + " " + std::to_string(i + 1) + ". eleme";
-        const Kapcsolo elem = {k.nev, k.ertek, megnevezes.c_str(), k.sugo};
-        if (eleje == std::string::npos) {
-            hiba = megnevezes + " (" + k.nev + ") üres: " + idezve(szoveg);
-            return false;
-        }
-        long long ertek = 0;
-        if (!egesz(elem, e.substr(eleje, e.find_last_not_of(" \t") + 1 - eleje), INT_MIN, INT_MAX, ertek, hiba))
-            return false;
-        v.push_back(static_cast<int>(ertek));
-    }
-    ide = v;
-    return true;
 }

@@ -5,11 +5,11 @@
 // passes and their replay are in lefutas.h, which comes with this header.
 // A sort's name as users type it is read in rutinok.h.
 //
-// Layout: the texts; reading the values users type.
+// Layout: the texts; how many values users may type (the option layer,
+// kapcsolok.h, reads them).
 #pragma once
 
 #include "formazas.h"
-#include "kapcsolok.h"
 #include "szamlalas.h"
 
 #include <string>
@@ -49,9 +49,3 @@ std::string helynev(int rendezes, int hely);
 // -------------------------------------------------- what users type ----
 
 const int legtobbertek = 50; // values a table on the board still holds
-
-// "5,3,-8", the value of option k: whole numbers in the int range, comma
-// separated, spaces around them allowed, 1 .. legtobbertek of them. False
-// with the line in `hiba` (Hungarian, naming the option and the item) when
-// the text is not such a list.
-bool ertekek(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba);

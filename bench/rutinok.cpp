@@ -2,10 +2,6 @@
 // name as a user types it (rutinok.h).
 #include "rutinok.h"
 
-#include "kapcsolok.h"
-
-#include <algorithm>
-
 const char *const rendezesnevek[rendezesszam] = {"egyszerucseres",  "minimumkivalsztasos", "buborek",
                                                  "javitottbuborek", "beilleszteses",       "javitottbeilleszteses"};
 const char *const rendezescimek[rendezesszam] = {"Egyszerű cserés", "Minimumkiválasztásos",
@@ -65,33 +61,4 @@ std::string rendezesnevlista() {
     for (int k = 0; k < rendezesszam; k++)
         ki += (k ? ", " : "") + egyszerusitve(rendezescimek[k]);
     return ki;
-}
-
-bool rendezeslista(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba) {
-    std::vector<int> v;
-    for (size_t eleje = 0, i = 1;; i++) {
-        const size_t vege = szoveg.find(',', eleje);
-        const std::string nev = szoveg.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
-        const std::string elem = std::string(k.megnevezes) + " " + std::to_string(i) + ". eleme (" + k.nev + ")";
-        const int r = rendezeskeres(nev);
-        if (egyszerusitve(nev).empty()) {
-            hiba = elem + " üres: " + idezve(szoveg);
-            return false;
-        }
-        if (r < 0) {
-            hiba = elem + " ezek egyike lehet: " + rendezesnevlista() + "; nem " + idezve(nev);
-            return false;
-        }
-        if (std::find(v.begin(), v.end(), r) != v.end()) {
-            hiba = std::string(k.megnevezes) + " (" + k.nev + ") kétszer adja meg ezt: " + idezve(nev);
-            return false;
-        }
-        v.push_back(r);
-        if (vege == std::string::npos)
-            break;
-        eleje = vege + 1;
-    }
-    std::sort(v.begin(), v.end());
-    ide = v;
-    return true;
 }

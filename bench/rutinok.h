@@ -28,8 +28,6 @@ extern const char *const alakcimek[alakszam];         // the shapes in Hungarian
 
 // ------------------------------------------- a sort named by a user ----
 
-struct Kapcsolo;
-
 // The sort a name means: its routine name (buborek) or its Hungarian name
 // (buborekos, Javított buborékos), in any case, with or without accents,
 // spaces or hyphens; -1 when none.
@@ -38,9 +36,3 @@ int rendezeskeres(const std::string &nev);
 // The names rendezeskeres takes, the Hungarian one of each sort, without
 // accents: "buborekos", ...
 std::string rendezesnevlista();
-
-// "buborekos,beilleszteses", the value of option k: sorts by any name
-// rendezeskeres takes, comma separated, none twice; given back in the
-// program's order. False with the line in `hiba` (Hungarian, naming the
-// option and the item) when an item is empty, names no sort or repeats one.
-bool rendezeslista(const Kapcsolo &k, const std::string &szoveg, std::vector<int> &ide, std::string &hiba);

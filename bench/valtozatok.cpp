@@ -250,7 +250,7 @@ Kimenetek menetben_kevert(Kimenetek k, unsigned mag) {
 
 enum { veletlen, novekvo, csokkeno }; // their places in alaknevek
 
-const std::vector<Valtozat> valtozatok = {
+const std::array<Valtozat, valtozatszam> valtozatok = {{
     {"egyszerucseres_a", "a program rutinja", program::egyszerucseres, veletlen, true},
     {"egyszerucseres_b", "r[i] a menet alatt változóban, nem a tömbben", egyszerucseres_b, veletlen, true},
     {"egyszerucseres_c", "elágazás nélkül (feltételes mozgatás)", egyszerucseres_c, veletlen, true},
@@ -274,7 +274,7 @@ const std::vector<Valtozat> valtozatok = {
     {"lejatszas_nullak", "csupa „nem cserél”: semmi tévesztendő", lejatszas_nullak, veletlen, false},
     {"lejatszas_penzfeldobas", "pénzfeldobás: átlagosan minden második jóslás téves", lejatszas_penzfeldobas, veletlen,
      false},
-};
+}};
 
 const Valtozat *valtozat(const std::string &nev) {
     for (const Valtozat &v : valtozatok)

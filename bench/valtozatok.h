@@ -15,6 +15,7 @@
 // them, as pure functions.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ struct Valtozat {
     bool rendez;     // it sorts r (a program's routine then restores it from s); a replay leaves r alone
 };
 
-extern const std::vector<Valtozat> valtozatok;
+// A fixed array, not a vector: built before main, a vector's allocation
+// could fail where no tool can report it, under a tight memory limit.
+const int valtozatszam = 18;
+extern const std::array<Valtozat, valtozatszam> valtozatok;
 
 // The variant of that name, or nullptr.
 const Valtozat *valtozat(const std::string &nev);

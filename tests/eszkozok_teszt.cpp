@@ -62,6 +62,8 @@ const Eszkoz eszkozok[] = {
     {"meres", MERES_PROGRAM, {"--meretek", "5,10,20", "--ismetles", "1", "--mintaido", "0.2"}},
     {"muveletek", MUVELETEK_PROGRAM, {}},
     {"lepesek", LEPESEK_PROGRAM, {"--elemszam", "20", "--lepesenkent"}},
+    {"kiserlet", KISERLET_PROGRAM, {"--elemszam", "20", "--ismetles", "1"}},
+    {"processzor", PROCESSZOR_PROGRAM, {}},
 };
 
 class Eszkozok : public testing::TestWithParam<Eszkoz> {};
@@ -120,6 +122,38 @@ TEST_P(Eszkozok, AClosedStandardOutputIsOneLineAndStatusOne) {
     EXPECT_EQ(e.kilepes, 1);
     EXPECT_EQ(sorok(e.hiba), 1) << e.hiba;
     EXPECT_NE(e.hiba.find("szabv\xC3\xA1nyos kimenet"), std::string::npos) << e.hiba;
+}
+
+// Memory running out is one line and status 1 whenever the tool has
+// started, never an abort: its table of options is made inside the
+// skeleton like everything else. The limits climb through the narrow span
+// where the system's loader has mapped the libraries and the tool's first
+// allocations may not fit; below it the loader refuses alone (127). Where
+// that span falls depends on the machine, hence the climb.
+// Sanitizers reserve far more than any of these.
+TEST_P(Eszkozok, MemoryRunningOutAnywhereIsOneLine) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a memory limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a memory limit";
+#endif
+#endif
+    const std::string nev = GetParam().nev;
+    int elindult = 0;
+    for (int kb = 4000; kb <= 10000; kb += 25) {
+        Eredmeny e = futtat("/bin/sh", {"-c", "ulimit -v " + std::to_string(kb) + " && exec \"$0\" --nincsilyen",
+                                        GetParam().program});
+        if (e.kilepes == 127 && e.hiba.rfind(nev + ":", 0) != 0) // the loader's refusal: the tool never ran
+            continue;
+        elindult++;
+        if (e.kilepes == 1)
+            EXPECT_EQ(e.hiba, nev + ": elfogyott a mem\xC3\xB3ria\n") << kb << " kB";
+        else
+            EXPECT_TRUE(e.kilepes == 2 && sorok(e.hiba) == 1 && e.hiba.rfind(nev + ": ismeretlen", 0) == 0)
+                << kb << " kB: status " << e.kilepes << ", " << e.hiba;
+    }
+    EXPECT_GT(elindult, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eszkozok, Eszkozok, testing::ValuesIn(eszkozok),
@@ -196,6 +230,43 @@ const Elutasitas elutasitasok[] = {
      LEPESEK_PROGRAM,
      {"--mag", "4294967296"},
      "lepesek: a mag (--mag) 0 és 4294967295 között lehet, nem „4294967296”\n"},
+    // A switch that would do nothing asked in its company: no file to
+    // format, names listed where a file or a measurement was asked for.
+    {"meres", MERES_PROGRAM, {"--csv-hu"}, "meres: a --csv-hu csak az --idok vagy a --bigo mellett adható meg\n"},
+    {"meres",
+     MERES_PROGRAM,
+     {"--csv-hu", "--meretek", "5,10", "--ismetles", "1"},
+     "meres: a --csv-hu csak az --idok vagy a --bigo mellett adható meg\n"},
+    {"kiserlet",
+     KISERLET_PROGRAM,
+     {"--valtozatok", "--csv", "ki.csv"},
+     "kiserlet: a --valtozatok és a --csv közül csak az egyik adható meg\n"},
+    {"kiserlet",
+     KISERLET_PROGRAM,
+     {"--idok", "ki.csv", "--valtozatok"},
+     "kiserlet: az --idok és a --valtozatok közül csak az egyik adható meg\n"},
+    {"kiserlet",
+     KISERLET_PROGRAM,
+     {"--elemszam", "100", "--valtozatok"},
+     "kiserlet: az --elemszam és a --valtozatok közül csak az egyik adható meg\n"},
+    {"kiserlet",
+     KISERLET_PROGRAM,
+     {"--egyszer", "buborek_a", "--ismetles", "3"},
+     "kiserlet: az --egyszer és az --ismetles közül csak az egyik adható meg\n"},
+    {"kiserlet",
+     KISERLET_PROGRAM,
+     {"--egyszer", "buborek_a", "--idok", "ki.csv"},
+     "kiserlet: az --egyszer és az --idok közül csak az egyik adható meg\n"},
+    // The times' file by its name and by its old one is one option given twice.
+    {"kiserlet",
+     KISERLET_PROGRAM,
+     {"--idok", "a.csv", "--csv", "b.csv"},
+     "kiserlet: az --idok és a --csv közül csak az egyik adható meg\n"},
+    {"kiserlet", KISERLET_PROGRAM, {"--csv"}, "kiserlet: hiányzik az idők fájlja (--csv) értéke\n"},
+    {"kiserlet",
+     KISERLET_PROGRAM,
+     {"--egyszer", "nincs"},
+     "kiserlet: ismeretlen változat: „nincs” (a --valtozatok kiírja a neveket)\n"},
 };
 
 class Elutasitasok : public testing::TestWithParam<Elutasitas> {};
@@ -731,6 +802,21 @@ TEST(Meres, HungarianFilesForSpreadsheets) {
     EXPECT_EQ(std::count(idok.begin(), idok.end(), '\r'), 1 + 72);
     std::remove((m + "/idok.csv").c_str());
     rmdir(m.c_str());
+}
+
+// --------------------------------------------------------- kiserlet ----
+
+// The times' file is --idok, as in meres; --csv FILE, its old name, still
+// writes it, so that a script of before runs as it did.
+TEST(Kiserlet, TheTimesFileByItsNameAndByItsOldOne) {
+    for (const char *k : {"--idok", "--csv"}) {
+        const std::string m = mappa();
+        Eredmeny e = futtat(KISERLET_PROGRAM, {"--elemszam", "20", "--ismetles", "1", k, m + "/k.csv"});
+        EXPECT_EQ(e.kilepes, 0) << k << ": " << e.hiba;
+        EXPECT_EQ(beolvas(m + "/k.csv").rfind("valtozat,n,alak,mag,", 0), 0u) << k;
+        std::remove((m + "/k.csv").c_str());
+        rmdir(m.c_str());
+    }
 }
 
 // -------------------------------------------------------- muveletek ----

@@ -2,7 +2,7 @@
 # What every console tool prints, captured with its times masked, so that two builds can be diffed byte for byte.
 #
 # kimenetek.sh BINDIR OUTDIR: runs BINDIR's osszevetes, meres, muveletek,
-# lepesek and kiserlet on fixed inputs (helps, wrong command lines, short
+# lepesek, kiserlet and processzor on fixed inputs (helps, wrong command lines, short
 # real runs) and writes one file per case into OUTDIR: the command, the exit
 # status, standard error and standard output. Figures that depend on the
 # machine (times, ratios, places, the processor, the clock's step) become #;
@@ -59,7 +59,7 @@ eset() {
     } >"$f"
 }
 
-for e in osszevetes meres muveletek lepesek kiserlet; do
+for e in osszevetes meres muveletek lepesek kiserlet processzor; do
     eset sugo 0 $e --help
     eset rovidsugo 0 $e -h
     eset ismeretlen 0 $e --nincsilyen
@@ -122,3 +122,7 @@ eset elemszam 0 kiserlet --elemszam 1
 eset ismetles101 0 kiserlet --ismetles 101
 eset egyszervaltozatok 0 kiserlet --valtozatok --egyszer buborek_a
 eset egyszercsv 0 kiserlet --egyszer buborek_a --elemszam 10 --csv k.csv
+eset idok 1 kiserlet --elemszam 20 --ismetles 1 --idok k.csv
+eset valtozatokcsv 0 kiserlet --valtozatok --csv k.csv
+eset idokketszer 0 kiserlet --idok a.csv --csv b.csv
+eset csvhuegyedul 0 meres --csv-hu

@@ -1,7 +1,8 @@
 // Facts about the passes of the program's six sorts as menetek.h tells them
 // from the operations alone: pass tables worked out by hand from the
 // routines, the textbook facts every pass obeys on any data, the exact texts
-// of a small case, and the values and names users type.
+// of a small case, and the sorts' names users type (the option layer reads
+// the lists of them and of values: meromag_teszt).
 #include "bemenetek.h"
 #include "menetek.h"
 
@@ -362,61 +363,7 @@ TEST(Menetek, PassDescriptionsFitTheTerminal) {
             << rendezesnevek[k];
 }
 
-// ------------------------------------------------ what users type ----
-
-struct Ertekek {
-    const char *szoveg;
-    bool jo;
-    std::vector<int> ertekek; // when jo
-    const char *hiba;         // a part of the message, when not
-};
-void PrintTo(const Ertekek &x, std::ostream *os) { *os << '"' << x.szoveg << '"'; }
-
-const Ertekek ertekeklista[] = {
-    {"5,3,8,1,9", true, {5, 3, 8, 1, 9}, ""},
-    {"-5, +3 ,0", true, {-5, 3, 0}, ""},
-    {"7", true, {7}, ""},
-    {"2147483647,-2147483648", true, {2147483647, -2147483648}, ""},
-    {"2147483648", false, {}, "az adatok 1. eleme (--adatok) -2147483648 és 2147483647 között lehet, nem „2147483648”"},
-    {"1,-2147483649", false, {}, "az adatok 2. eleme (--adatok) -2147483648 és 2147483647 között lehet"},
-    {"99999999999999999999999", false, {}, "között lehet"},
-    {"5,,3", false, {}, "az adatok 2. eleme (--adatok) üres: „5,,3”"},
-    {"5,3,", false, {}, "az adatok 3. eleme (--adatok) üres"},
-    {" ", false, {}, "az adatok 1. eleme (--adatok) üres"},
-    {"5.5", false, {}, "az adatok 1. eleme (--adatok) csak egész szám lehet, nem „5.5”"},
-    {"1,x", false, {}, "az adatok 2. eleme (--adatok) csak egész szám lehet, nem „x”"},
-    {"1 2", false, {}, "csak egész szám lehet, nem „1 2”"},
-    {"-", false, {}, "csak egész szám lehet, nem „-”"},
-    {"1e3", false, {}, "csak egész szám lehet"},
-};
-
-const Kapcsolo adatok = {"--adatok", "5,3,8,1,9", "az adatok", ""};
-
-class Ertekolvasas : public testing::TestWithParam<Ertekek> {};
-
-TEST_P(Ertekolvasas, TakesWholeNumbersOrNamesTheWrongItem) {
-    std::vector<int> v;
-    std::string hiba;
-    EXPECT_EQ(ertekek(adatok, GetParam().szoveg, v, hiba), GetParam().jo) << hiba;
-    if (GetParam().jo)
-        EXPECT_EQ(v, GetParam().ertekek);
-    else
-        EXPECT_NE(hiba.find(GetParam().hiba), std::string::npos) << hiba;
-}
-
-INSTANTIATE_TEST_SUITE_P(Menetek, Ertekolvasas, testing::ValuesIn(ertekeklista));
-
-TEST(Menetek, AtMostFiftyValues) {
-    std::string otven = "1";
-    for (int i = 2; i <= legtobbertek; i++)
-        otven += "," + std::to_string(i);
-    std::vector<int> v;
-    std::string hiba;
-    EXPECT_TRUE(ertekek(adatok, otven, v, hiba)) << hiba;
-    EXPECT_EQ(v.size(), 50u);
-    EXPECT_FALSE(ertekek(adatok, otven + ",51", v, hiba));
-    EXPECT_EQ(hiba, "az adatok (--adatok) közt legfeljebb 50 szám lehet, itt 51 van");
-}
+// ------------------------------------------------ names users type ----
 
 struct Nev {
     const char *nev;
@@ -450,48 +397,6 @@ class Nevkereses : public testing::TestWithParam<Nev> {};
 TEST_P(Nevkereses, FindsTheSortByAnyOfItsNames) { EXPECT_EQ(rendezeskeres(GetParam().nev), GetParam().rendezes); }
 
 INSTANTIATE_TEST_SUITE_P(Menetek, Nevkereses, testing::ValuesIn(nevek));
-
-struct Nevlista {
-    const char *szoveg;
-    bool jo;
-    std::vector<int> rendezesek; // when jo, in the program's order
-    const char *hiba;            // a part of the message, when not
-};
-void PrintTo(const Nevlista &x, std::ostream *os) { *os << '"' << x.szoveg << '"'; }
-
-const Nevlista nevlistak[] = {
-    {"buborekos,beilleszteses", true, {buborek, beilleszteses}, ""},
-    {"beilleszteses,buborek", true, {buborek, beilleszteses}, ""},
-    {"Javított buborékos, egyszerucseres", true, {egyszerucseres, javitottbuborek}, ""},
-    {"minimumkivalsztasos", true, {minimumkivalsztasos}, ""},
-    {"egyszerucseres,minimumkivalasztasos,buborek,javitottbuborek,beilleszteses,javitottbeilleszteses",
-     true,
-     {egyszerucseres, minimumkivalsztasos, buborek, javitottbuborek, beilleszteses, javitottbeilleszteses},
-     ""},
-    {"buborek,gyors", false, {}, "a rendezések 2. eleme (--rendezes) ezek egyike lehet: egyszerucseres, "},
-    {"buborek,gyors", false, {}, "; nem „gyors”"},
-    {"bubor", false, {}, "a rendezések 1. eleme (--rendezes) ezek egyike lehet"},
-    {"buborek,", false, {}, "a rendezések 2. eleme (--rendezes) üres: „buborek,”"},
-    {",buborek", false, {}, "a rendezések 1. eleme (--rendezes) üres"},
-    {"buborek, ,beilleszteses", false, {}, "a rendezések 2. eleme (--rendezes) üres"},
-    {"buborek,buborékos", false, {}, "a rendezések (--rendezes) kétszer adja meg ezt: „buborékos”"},
-};
-
-const Kapcsolo rendezesek = {"--rendezes", "NÉV,NÉV", "a rendezések", ""};
-
-class Nevlistaolvasas : public testing::TestWithParam<Nevlista> {};
-
-TEST_P(Nevlistaolvasas, TakesSortsByNameOrNamesTheWrongItem) {
-    std::vector<int> v = {-1};
-    std::string hiba;
-    EXPECT_EQ(rendezeslista(rendezesek, GetParam().szoveg, v, hiba), GetParam().jo) << hiba;
-    if (GetParam().jo)
-        EXPECT_EQ(v, GetParam().rendezesek);
-    else
-        EXPECT_NE(hiba.find(GetParam().hiba), std::string::npos) << hiba;
-}
-
-INSTANTIATE_TEST_SUITE_P(Menetek, Nevlistaolvasas, testing::ValuesIn(nevlistak));
 
 TEST(Menetek, TheListedNamesAreFound) {
     std::istringstream be(rendezesnevlista());

@@ -5,6 +5,7 @@
 // written (table and both CSV forms), what the tools print from fixed
 // results, how options are read, and when a tool waits at its end. No clock
 // runs here.
+#include "eszkozok.h"
 #include "haladas.h"
 #include "ido.h"
 #include "jelentes.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -899,6 +901,291 @@ TEST(Kapcsolok, HelpListsEveryOptionAndItself) {
     EXPECT_NE(s.find("  --elemszam N"), std::string::npos) << s;
     EXPECT_NE(s.find("  --csv"), std::string::npos) << s;
     EXPECT_NE(s.find("  --help"), std::string::npos) << s;
+}
+
+// ------------------------------------------------- lists of options ----
+// The lists a tool takes are kinds of the option layer: whole numbers as
+// typed (lepesek --adatok), names from a table a domain keeps (the sorts,
+// the experiment's variants).
+
+enum { egyszerucseres, minimumkivalsztasos, buborek, javitottbuborek, beilleszteses, javitottbeilleszteses };
+
+struct Ertekek {
+    const char *szoveg;
+    bool jo;
+    std::vector<int> ertekek; // when jo
+    const char *hiba;         // a part of the message, when not
+};
+void PrintTo(const Ertekek &x, std::ostream *os) { *os << '"' << x.szoveg << '"'; }
+
+const Ertekek ertekeklista[] = {
+    {"5,3,8,1,9", true, {5, 3, 8, 1, 9}, ""},
+    {"-5, +3 ,0", true, {-5, 3, 0}, ""},
+    {"7", true, {7}, ""},
+    {"2147483647,-2147483648", true, {2147483647, -2147483648}, ""},
+    {"2147483648", false, {}, "az adatok 1. eleme (--adatok) -2147483648 és 2147483647 között lehet, nem „2147483648”"},
+    {"1,-2147483649", false, {}, "az adatok 2. eleme (--adatok) -2147483648 és 2147483647 között lehet"},
+    {"99999999999999999999999", false, {}, "között lehet"},
+    {"5,,3", false, {}, "az adatok 2. eleme (--adatok) üres: „5,,3”"},
+    {"5,3,", false, {}, "az adatok 3. eleme (--adatok) üres"},
+    {" ", false, {}, "az adatok 1. eleme (--adatok) üres"},
+    {"5.5", false, {}, "az adatok 1. eleme (--adatok) csak egész szám lehet, nem „5.5”"},
+    {"1,x", false, {}, "az adatok 2. eleme (--adatok) csak egész szám lehet, nem „x”"},
+    {"1 2", false, {}, "csak egész szám lehet, nem „1 2”"},
+    {"-", false, {}, "csak egész szám lehet, nem „-”"},
+    {"1e3", false, {}, "csak egész szám lehet"},
+};
+
+const Kapcsolo adatok = szamsorkapcsolo("--adatok", "5,3,8,1,9", "az adatok", "", INT_MIN, INT_MAX, 50);
+
+class Ertekolvasas : public testing::TestWithParam<Ertekek> {};
+
+TEST_P(Ertekolvasas, TakesWholeNumbersOrNamesTheWrongItem) {
+    Ertek e;
+    std::string hiba;
+    EXPECT_EQ(olvas(adatok, GetParam().szoveg, e, hiba), GetParam().jo) << hiba;
+    if (GetParam().jo)
+        EXPECT_EQ(e.lista, GetParam().ertekek);
+    else
+        EXPECT_NE(hiba.find(GetParam().hiba), std::string::npos) << hiba;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kapcsolok, Ertekolvasas, testing::ValuesIn(ertekeklista));
+
+TEST(Kapcsolok, AtMostFiftyValues) {
+    std::string otven = "1";
+    for (int i = 2; i <= 50; i++)
+        otven += "," + std::to_string(i);
+    Ertek e;
+    std::string hiba;
+    EXPECT_TRUE(olvas(adatok, otven, e, hiba)) << hiba;
+    EXPECT_EQ(e.lista.size(), 50u);
+    EXPECT_FALSE(olvas(adatok, otven + ",51", e, hiba));
+    EXPECT_EQ(hiba, "az adatok (--adatok) közt legfeljebb 50 szám lehet, itt 51 van");
+}
+
+struct Nevlista {
+    const char *szoveg;
+    bool jo;
+    std::vector<int> rendezesek; // when jo, in the program's order
+    const char *hiba;            // a part of the message, when not
+};
+void PrintTo(const Nevlista &x, std::ostream *os) { *os << '"' << x.szoveg << '"'; }
+
+const Nevlista nevlistak[] = {
+    {"buborekos,beilleszteses", true, {buborek, beilleszteses}, ""},
+    {"beilleszteses,buborek", true, {buborek, beilleszteses}, ""},
+    {"Javított buborékos, egyszerucseres", true, {egyszerucseres, javitottbuborek}, ""},
+    {"minimumkivalsztasos", true, {minimumkivalsztasos}, ""},
+    {"egyszerucseres,minimumkivalasztasos,buborek,javitottbuborek,beilleszteses,javitottbeilleszteses",
+     true,
+     {egyszerucseres, minimumkivalsztasos, buborek, javitottbuborek, beilleszteses, javitottbeilleszteses},
+     ""},
+    {"buborek,gyors", false, {}, "a rendezések 2. eleme (--rendezes) ezek egyike lehet: egyszerucseres, "},
+    {"buborek,gyors", false, {}, "; nem „gyors”"},
+    {"bubor", false, {}, "a rendezések 1. eleme (--rendezes) ezek egyike lehet"},
+    {"buborek,", false, {}, "a rendezések 2. eleme (--rendezes) üres: „buborek,”"},
+    {",buborek", false, {}, "a rendezések 1. eleme (--rendezes) üres"},
+    {"buborek, ,beilleszteses", false, {}, "a rendezések 2. eleme (--rendezes) üres"},
+    {"buborek,buborékos", false, {}, "a rendezések (--rendezes) kétszer adja meg ezt: „buborékos”"},
+};
+
+const Kapcsolo rendezesek = nevlistakapcsolo("--rendezes", "NÉV,NÉV", "a rendezések", "", rendezesnevtar, 6);
+
+class Nevlistaolvasas : public testing::TestWithParam<Nevlista> {};
+
+TEST_P(Nevlistaolvasas, TakesSortsByNameOrNamesTheWrongItem) {
+    Ertek e;
+    std::string hiba;
+    EXPECT_EQ(olvas(rendezesek, GetParam().szoveg, e, hiba), GetParam().jo) << hiba;
+    if (GetParam().jo)
+        EXPECT_EQ(e.lista, GetParam().rendezesek);
+    else
+        EXPECT_NE(hiba.find(GetParam().hiba), std::string::npos) << hiba;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kapcsolok, Nevlistaolvasas, testing::ValuesIn(nevlistak));
+
+// One name of a table: the whole value is the name, commas and all; a
+// table with no list to offer refuses by its own line.
+TEST(Kapcsolok, OneNameFromATable) {
+    const Kapcsolo rendezes = nevlistakapcsolo("--rendezes", "N\xC3\x89V", "a rendez\xC3\xA9s", "", rendezesnevtar, 1);
+    Ertek e;
+    std::string hiba;
+    EXPECT_TRUE(olvas(rendezes, "Jav\xC3\xADtott bubor\xC3\xA9kos", e, hiba)) << hiba;
+    EXPECT_EQ(e.lista, std::vector<int>{javitottbuborek});
+    EXPECT_FALSE(olvas(rendezes, "buborek,beilleszteses", e, hiba));
+    EXPECT_EQ(hiba.rfind("a rendez\xC3\xA9s (--rendezes) ezek egyike lehet: egyszerucseres, ", 0), 0u) << hiba;
+    EXPECT_NE(hiba.find("; nem \xE2\x80\x9E" "buborek,beilleszteses\xE2\x80\x9D"), std::string::npos) << hiba;
+    static const Nevtar ketto = {[](const std::string &n) { return n == "egy" ? 0 : n == "ketto" ? 1 : -1; }, nullptr,
+                                 "ismeretlen v\xC3\xA1ltozat: %s (a --valtozatok ki\xC3\xADrja a neveket)"};
+    const Kapcsolo egyszer = nevlistakapcsolo("--egyszer", "V", "a v\xC3\xA1ltozat", "", ketto, 1);
+    EXPECT_TRUE(olvas(egyszer, "ketto", e, hiba)) << hiba;
+    EXPECT_EQ(e.lista, std::vector<int>{1});
+    EXPECT_FALSE(olvas(egyszer, "harom", e, hiba));
+    EXPECT_EQ(hiba, "ismeretlen v\xC3\xA1ltozat: \xE2\x80\x9Eharom\xE2\x80\x9D (a --valtozatok ki\xC3\xADrja a neveket)");
+}
+
+// ------------------------------------------------ options to fields ----
+
+// A settings struct with a field of every kind, as a tool declares it.
+struct Probabeallitas {
+    bool jelzo = false;
+    int egesz = -1, valasztas = -1, nincsalap = -1;
+    unsigned mag = 0;
+    double mintaido = 0;
+    std::vector<int> meretek, adatok, rendezesek;
+    std::string fajl;
+    Megadott regifajl;
+};
+using P = Probabeallitas;
+
+std::vector<Kapcsolo> probakapcsolok() {
+    Kapcsolo regi = szovegkapcsolo(&P::regifajl, "--idok", "F", "az id\xC5\x91k f\xC3\xA1jlja", "");
+    regi.regi = "--csv";
+    return {
+        jelzo(&P::jelzo, "--jelzo", ""),
+        egeszkapcsolo(&P::egesz, "--egesz", "N", "az eg\xC3\xA9sz", "", 1, 10, "3"),
+        egeszkapcsolo(&P::nincsalap, "--nincsalap", "N", "a semmi", "", 1, 10, nullptr),
+        alakkapcsolo(&P::valasztas, ""),
+        magkapcsolo(&P::mag, ""),
+        mintaidokapcsolo(&P::mintaido),
+        egeszlistakapcsolo(&P::meretek, "--meretek", "N", "a m\xC3\xA9retek", "", 1, 100, "10,5"),
+        szamsorkapcsolo(&P::adatok, "--adatok", "N", "az adatok", "", -9, 9, 3),
+        nevlistakapcsolo(&P::rendezesek, "--rendezes", "N", "a rendez\xC3\xA9sek", "", rendezesnevtar, 6),
+        szovegkapcsolo(&P::fajl, "--fajl", "F", "a f\xC3\xA1jl", ""),
+        regi,
+    };
+}
+
+P probaolvasas(std::vector<const char *> argumentumok, std::string &hiba) {
+    argumentumok.insert(argumentumok.begin(), "eszkoz");
+    const std::vector<Kapcsolo> k = probakapcsolok();
+    Beallitas b;
+    P p;
+    p.egesz = -2; // a refused line leaves this, to tell apart
+    if (ertelmez(static_cast<int>(argumentumok.size()), argumentumok.data(), k, b, hiba))
+        p = kitoltve<P>(k, b);
+    return p;
+}
+
+// Each declaration writes the field it names: the defaults where nothing
+// is given (zero where none is declared), the values given where they are.
+TEST(Kapcsolok, EveryValueLandsInItsOwnField) {
+    std::string hiba;
+    P alap = probaolvasas({}, hiba);
+    EXPECT_FALSE(alap.jelzo);
+    EXPECT_EQ(alap.egesz, 3);
+    EXPECT_EQ(alap.nincsalap, 0);
+    EXPECT_EQ(alap.valasztas, 0);
+    EXPECT_EQ(alap.mag, 1u);
+    EXPECT_EQ(alap.mintaido, 6);
+    EXPECT_EQ(alap.meretek, (std::vector<int>{5, 10}));
+    EXPECT_TRUE(alap.adatok.empty());
+    EXPECT_TRUE(alap.rendezesek.empty());
+    EXPECT_EQ(alap.fajl, "");
+    EXPECT_EQ(alap.regifajl.ertek, "");
+
+    P p = probaolvasas({"--jelzo", "--egesz=7", "--nincsalap", "2", "--alak", "majdnem", "--mag", "4294967295",
+                        "--mintaido", "0,5", "--meretek", "3", "--adatok", "-9, 9,-9", "--rendezes",
+                        "beilleszteses,buborek", "--fajl", "a.csv", "--idok", "b.csv"},
+                       hiba);
+    EXPECT_EQ(hiba, "");
+    EXPECT_TRUE(p.jelzo);
+    EXPECT_EQ(p.egesz, 7);
+    EXPECT_EQ(p.nincsalap, 2);
+    EXPECT_EQ(p.valasztas, 3);
+    EXPECT_EQ(p.mag, 4294967295u);
+    EXPECT_EQ(p.mintaido, 0.5);
+    EXPECT_EQ(p.meretek, std::vector<int>{3});
+    EXPECT_EQ(p.adatok, (std::vector<int>{-9, 9, -9}));
+    EXPECT_EQ(p.rendezesek, (std::vector<int>{buborek, beilleszteses}));
+    EXPECT_EQ(p.fajl, "a.csv");
+    EXPECT_EQ(p.regifajl.nev, "--idok");
+    EXPECT_EQ(p.regifajl.ertek, "b.csv");
+}
+
+// An option's old name sets the same field, and every message names the
+// option as it was typed; given by both names it is given twice.
+TEST(Kapcsolok, AnOldNameIsTheSameOptionNamedAsTyped) {
+    std::string hiba;
+    P p = probaolvasas({"--csv", "regi.csv"}, hiba);
+    EXPECT_EQ(hiba, "");
+    EXPECT_EQ(p.regifajl.nev, "--csv");
+    EXPECT_EQ(p.regifajl.ertek, "regi.csv");
+    const std::pair<std::vector<const char *>, const char *> rosszak[] = {
+        {{"--csv"}, "hi\xC3\xA1nyzik az id\xC5\x91k f\xC3\xA1jlja (--csv) \xC3\xA9rt\xC3\xA9ke"},
+        {{"--csv="}, "az id\xC5\x91k f\xC3\xA1jlja (--csv) nem lehet \xC3\xBCres: \xE2\x80\x9E\xE2\x80\x9D"},
+        {{"--idok", "a", "--csv", "b"}, "az --idok \xC3\xA9s a --csv k\xC3\xB6z\xC3\xBCl csak az egyik adhat\xC3\xB3 meg"},
+        {{"--csv", "a", "--csv", "b"}, "a --csv csak egyszer adhat\xC3\xB3 meg"},
+    };
+    for (const auto &r : rosszak) {
+        p = probaolvasas(r.first, hiba);
+        EXPECT_EQ(p.egesz, -2) << r.second;
+        EXPECT_EQ(hiba, r.second);
+    }
+}
+
+// A switch that does nothing without one of the options it needs is
+// refused, naming it and them as typed, wherever it stands on the line.
+TEST(Kapcsolok, AnOptionThatNeedsAnotherIsRefusedAlone) {
+    std::vector<Kapcsolo> k = probakapcsolok();
+    k[0].kell = "--fajl,--idok";
+    const std::pair<std::vector<const char *>, const char *> esetek[] = {
+        {{"--jelzo"}, "a --jelzo csak a --fajl vagy az --idok mellett adhat\xC3\xB3 meg"},
+        {{"--egesz", "2", "--jelzo", "--mag", "3"}, "a --jelzo csak a --fajl vagy az --idok mellett adhat\xC3\xB3 meg"},
+        {{"--jelzo", "--idok", "x"}, ""},
+        {{"--csv", "x", "--jelzo"}, ""},
+        {{"--fajl", "x", "--jelzo"}, ""},
+        {{}, ""},
+    };
+    for (const auto &e : esetek) {
+        std::vector<const char *> argv = e.first;
+        argv.insert(argv.begin(), "eszkoz");
+        Beallitas b;
+        std::string hiba;
+        EXPECT_EQ(ertelmez(static_cast<int>(argv.size()), argv.data(), k, b, hiba), *e.second == '\0') << hiba;
+        EXPECT_EQ(hiba, e.second);
+    }
+}
+
+// ------------------------------------------------ every tool's table ----
+
+// Whether each name of a comma-separated list is an option of the table.
+bool mindvan(const char *lista, const std::vector<Kapcsolo> &k, std::string &hianyzo) {
+    std::istringstream be(lista ? lista : "");
+    for (std::string nev; std::getline(be, nev, ',');)
+        if (std::none_of(k.begin(), k.end(), [&](const Kapcsolo &x) { return nev == x.nev; })) {
+            hianyzo = nev;
+            return false;
+        }
+    return true;
+}
+
+// Every tool's table, as the list of tools gives it: each option writes a
+// field, no name is taken twice, the names its rules give are its own
+// options, and its defaults read as declared.
+TEST(Kapcsolok, EveryToolsTableIsWhole) {
+    ASSERT_FALSE(eszkozok::mind().empty());
+    for (const Eszkoz *e : eszkozok::mind()) {
+        const std::vector<Kapcsolo> k = e->kapcsolok();
+        std::vector<std::string> nevek = {"--help"};
+        for (const Kapcsolo &x : k) {
+            EXPECT_TRUE(x.beir) << e->program << " " << x.nev;
+            for (const char *n : {x.nev, x.regi})
+                if (n) {
+                    EXPECT_EQ(std::count(nevek.begin(), nevek.end(), n), 0) << e->program << " " << n;
+                    nevek.push_back(n);
+                }
+            std::string hianyzo;
+            EXPECT_TRUE(mindvan(x.kizar, k, hianyzo)) << e->program << " " << x.nev << ": " << hianyzo;
+            EXPECT_TRUE(mindvan(x.kell, k, hianyzo)) << e->program << " " << x.nev << ": " << hianyzo;
+        }
+        const char *argv[] = {e->program};
+        Beallitas b;
+        std::string hiba;
+        EXPECT_TRUE(ertelmez(1, argv, k, b, hiba)) << e->program << ": " << hiba;
+    }
 }
 
 // ---------------------------------------------------- the tool's end ----

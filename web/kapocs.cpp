@@ -278,18 +278,24 @@ KIFELE const char *kapocs_adatok(int alak, int n, unsigned mag) {
 
 namespace {
 
-const std::vector<Kapcsolo> kapcsolok = {
-    alakkapcsolo("%t"),
-    egeszkapcsolo("--elemszam", "N", "az elemszám", "%t", 1, legtobbelem, "5000"),
-    magkapcsolo("%t"),
-    ismetleskapcsolo("%t"),
+// What the command line asks for.
+struct Beallitasok {
+    int alak = 0, elemszam = 0;
+    unsigned mag = 0;
+    int ismetles = 0;
 };
 
-int munka(const Beallitas &b, Kimenet &ki) {
-    ki.ir(std::string(kapocs_osszevetes(b.valasztas("--alak"), static_cast<int>(b.egesz("--elemszam")),
-                                        static_cast<unsigned>(b.egesz("--mag")),
-                                        static_cast<int>(b.egesz("--ismetles")), (1 << rendezesszam) - 1)) +
-          "\n");
+std::vector<Kapcsolo> kapcsolok() {
+    return {
+        alakkapcsolo(&Beallitasok::alak, "%t"),
+        egeszkapcsolo(&Beallitasok::elemszam, "--elemszam", "N", "az elemszám", "%t", 1, legtobbelem, "5000"),
+        magkapcsolo(&Beallitasok::mag, "%t"),
+        ismetleskapcsolo(&Beallitasok::ismetles, "%t"),
+    };
+}
+
+int munka(const Beallitasok &b, Kimenet &ki) {
+    ki.ir(std::string(kapocs_osszevetes(b.alak, b.elemszam, b.mag, b.ismetles, (1 << rendezesszam) - 1)) + "\n");
     return 0;
 }
 
@@ -301,7 +307,7 @@ int munka(const Beallitas &b, Kimenet &ki) {
 // veletlen.h, in both).
 int main(int argc, char **argv) {
     return futtat({"rendezesek_web_nativ", "Az összevetés JSON-ja, ahogy a böngészős változat kapja, itt mérve.",
-                   kapcsolok, nullptr, munka},
+                   kapcsolok, nullptr, munkaja<Beallitasok, munka>},
                   argc, argv);
 }
 #endif

@@ -6,7 +6,7 @@
 // A front end: the options here, the measuring in ido.h, the counts in
 // szamlalas.h, the summary and the files in jelentes.h, the tool's frame
 // in eszkoz.h.
-#include "eszkoz.h"
+#include "eszkozok.h"
 #include "ido.h"
 #include "jelentes.h"
 #include "rendszer.h"
@@ -16,16 +16,31 @@ namespace {
 
 const char program[] = "meres";
 
-const std::vector<Kapcsolo> kapcsolok = {
-    egeszlistakapcsolo("--meretek", "N,N,...", "a méretek",
-                       "az elemszámok, vesszővel, %t (alapból %a); osztályt csak három mérettől illeszt", 1,
-                       legtobbelem, "250,500,1000,2000,3000,4000,5000"),
-    ismetleskapcsolo("ismétlések pontonként, %t (alapból %a; ahol szóródnak, még ennyi)"),
-    mintaidokapcsolo(),
-    szovegkapcsolo("--idok", "FÁJL", "az idők fájlja", "minden idő CSV-ben ebbe a fájlba"),
-    szovegkapcsolo("--bigo", "FÁJL", "az osztályok fájlja", "mindkét illesztett osztály CSV-ben ebbe a fájlba"),
-    csvhukapcsolo("a CSV-fájlok magyar táblázatkezelőnek: pontosvessző, tizedesvessző"),
+// What the command line asks for.
+struct Beallitasok {
+    std::vector<int> meretek;
+    int ismetles = 0;
+    double mintaido = 0;
+    std::string idok, bigo; // the files' names; empty: none
+    bool csvhu = false;
 };
+using B = Beallitasok; // short, for the table
+
+std::vector<Kapcsolo> kapcsolok() {
+    Kapcsolo csvhu = csvhukapcsolo(&B::csvhu, "a CSV-fájlok magyar táblázatkezelőnek: pontosvessző, tizedesvessző");
+    csvhu.kell = "--idok,--bigo"; // without a file it would format nothing
+    return {
+        egeszlistakapcsolo(&B::meretek, "--meretek", "N,N,...", "a méretek",
+                           "az elemszámok, vesszővel, %t (alapból %a); osztályt csak három mérettől illeszt", 1,
+                           legtobbelem, "250,500,1000,2000,3000,4000,5000"),
+        ismetleskapcsolo(&B::ismetles, "ismétlések pontonként, %t (alapból %a; ahol szóródnak, még ennyi)"),
+        mintaidokapcsolo(&B::mintaido),
+        szovegkapcsolo(&B::idok, "--idok", "FÁJL", "az idők fájlja", "minden idő CSV-ben ebbe a fájlba"),
+        szovegkapcsolo(&B::bigo, "--bigo", "FÁJL", "az osztályok fájlja",
+                       "mindkét illesztett osztály CSV-ben ebbe a fájlba"),
+        csvhu,
+    };
+}
 
 const char leiras[] = "A hat rendezés ideje a négy alakon, növekvő méreteken, és a "
                       "bonyolultságuk kétszer illesztve: az időkből és az "
@@ -50,13 +65,13 @@ std::string megjegyzes() {
 }
 
 // The measuring, its summary and its files.
-int munka(const Beallitas &b, Kimenet &ki) {
-    const std::vector<int> &meretek = b.lista("--meretek");
+int munka(const Beallitasok &b, Kimenet &ki) {
+    const std::vector<int> &meretek = b.meretek;
     Modszer modszer;
-    modszer.ismetles = static_cast<int>(b.egesz("--ismetles"));
-    modszer.mintaido_ms = b.szam("--mintaido");
-    const std::string &idoknev = b.szoveg("--idok"), &bigonev = b.szoveg("--bigo");
-    const Forma forma = b.van("--csv-hu") ? Forma::magyar : Forma::sima;
+    modszer.ismetles = b.ismetles;
+    modszer.mintaido_ms = b.mintaido;
+    const std::string &idoknev = b.idok, &bigonev = b.bigo;
+    const Forma forma = b.csvhu ? Forma::magyar : Forma::sima;
     std::vector<Megadott> fajlok;
     if (!idoknev.empty())
         fajlok.push_back({"--idok", idoknev});
@@ -125,4 +140,4 @@ int munka(const Beallitas &b, Kimenet &ki) {
 
 } // namespace
 
-int main(int argc, char **argv) { return futtat({program, leiras, kapcsolok, megjegyzes, munka}, argc, argv); }
+const Eszkoz eszkozok::meres = {program, leiras, kapcsolok, megjegyzes, munkaja<Beallitasok, munka>};

@@ -8,7 +8,7 @@
 // one variant once, for cachegrind to count.
 #include "beszamolo.h"
 #include "csend.h"
-#include "eszkoz.h"
+#include "eszkozok.h"
 #include "ido.h"
 #include "program.h"
 #include "rendszer.h"
@@ -23,27 +23,45 @@ namespace {
 
 const char eszkoz[] = "kiserlet"; // (program is the program's namespace, program.h)
 
-// --egyszer: one variant, by its name, as its index in valtozatok.
-bool valtozatnev(const Kapcsolo &, const std::string &ertek, std::vector<int> &ide, std::string &hiba) {
-    const Valtozat *v = valtozat(ertek);
-    if (!v)
-        hiba = "ismeretlen változat: " + idezve(ertek) + " (a --valtozatok kiírja a neveket)";
-    else
-        ide = {static_cast<int>(v - valtozatok.data())};
-    return v != nullptr;
-}
-
-const std::vector<Kapcsolo> kapcsolok = {
-    egeszlistakapcsolo("--elemszam", "N,...", "az elemszám", "az elemszámok vesszővel, %t (alapból %a)", 2, legtobbelem,
-                       "5000"),
-    magkapcsolo("az első adatsor magja, %t (alapból %a)"),
-    ismetleskapcsolo("minták változatonként, %t (alapból %a)"),
-    szovegkapcsolo("--csv", "FÁJL", "a CSV-fájl", "az idők CSV-ben ebbe a fájlba is (vessző, tizedespont)"),
-    listakapcsolo("--egyszer", "VÁLTOZAT", "a változat",
-                  "csak ezt az egy változatot futtatja egyszer, a mag adatán, a cachegrindnek; kiírja az idejét (µs)",
-                  valtozatnev, "--csv,--valtozatok"),
-    jelzo("--valtozatok", "a változatok nevei, soronként egy"),
+// What the command line asks for.
+struct Beallitasok {
+    std::vector<int> elemszam;
+    unsigned mag = 0;
+    int ismetles = 0;
+    Megadott idok;            // the times' file, by the name given (--csv of old); empty: none
+    std::vector<int> egyszer; // the variant to run once, as its index in valtozatok; empty: none
+    bool valtozatok = false;
 };
+using B = Beallitasok; // short, for the table
+
+// --egyszer's names: the variants'.
+int valtozatindex(const std::string &nev) {
+    const Valtozat *v = valtozat(nev);
+    return v ? static_cast<int>(v - valtozatok.data()) : -1;
+}
+const Nevtar valtozatnevek = {valtozatindex, nullptr, "ismeretlen változat: %s (a --valtozatok kiírja a neveket)"};
+
+std::vector<Kapcsolo> kapcsolok() {
+    Kapcsolo idok = szovegkapcsolo(&B::idok, "--idok", "FÁJL", "az idők fájlja",
+                                   "minden idő CSV-ben ebbe a fájlba is (vessző, tizedespont)");
+    idok.regi = "--csv"; // its old name; in every other tool --csv is a switch, CSV on standard output
+    Kapcsolo egyszer = nevlistakapcsolo(
+        &B::egyszer, "--egyszer", "VÁLTOZAT", "a változat",
+        "csak ezt az egy változatot futtatja egyszer, a mag adatán, a cachegrindnek; kiírja az idejét (µs)",
+        valtozatnevek, 1);
+    egyszer.kizar = "--idok,--valtozatok,--ismetles"; // one run, no file
+    return {
+        egeszlistakapcsolo(&B::elemszam, "--elemszam", "N,...", "az elemszám",
+                           "az elemszámok vesszővel, %t (alapból %a)", 2, legtobbelem, "5000"),
+        magkapcsolo(&B::mag, "az első adatsor magja, %t (alapból %a)"),
+        ismetleskapcsolo(&B::ismetles, "minták változatonként, %t (alapból %a)"),
+        idok,
+        egyszer,
+        // The names alone: nothing is measured, so nothing else asked can be done.
+        jelzo(&B::valtozatok, "--valtozatok", "a változatok nevei, soronként egy",
+              "--elemszam,--mag,--ismetles,--idok"),
+    };
+}
 
 const char leiras[] = "Miért lassabb az egyszerű cserés a buborékosnál? A "
                       "két rendezés ciklusának változatai "
@@ -55,7 +73,8 @@ std::string megjegyzes() {
                     "rendezés döntéseit (cserélt-e vagy sem) játsszák le, "
                     "mind ugyanabban az üres ciklusban. "
                     "Részletek és eredmények: docs/kiserlet.md.",
-                    80);
+                    80) +
+           "\n" + tordelve("A --csv FÁJL az --idok régi neve, ma is ugyanazt teszi.", 80);
 }
 
 // The data of seed `mag` at n elements in the given shape, made by the
@@ -81,22 +100,22 @@ double legnagyobb(const std::vector<Minta> &m) {
 
 // The variants timed side by side and the replays' outcomes; or the
 // names; or one variant once.
-int munka(const Beallitas &b, Kimenet &ki) {
-    const std::vector<int> &meretek = b.lista("--elemszam");
-    const unsigned mag = static_cast<unsigned>(b.egesz("--mag"));
+int munka(const Beallitasok &b, Kimenet &ki) {
+    const std::vector<int> &meretek = b.elemszam;
+    const unsigned mag = b.mag;
     Modszer modszer;
-    modszer.ismetles = static_cast<int>(b.egesz("--ismetles"));
-    const std::string &csvfajl = b.szoveg("--csv");
+    modszer.ismetles = b.ismetles;
+    const std::string &csvfajl = b.idok.ertek;
     std::string hiba;
-    if (!csvfajl.empty() && !kulonfajlok({{"--csv", csvfajl}}, hiba))
+    if (!csvfajl.empty() && !kulonfajlok({b.idok}, hiba))
         return hibauzenet(eszkoz, hiba);
-    if (b.van("--valtozatok")) {
+    if (b.valtozatok) {
         for (const Valtozat &v : valtozatok)
             ki.ir(std::string(v.nev) + "\n");
         return 0;
     }
-    if (b.van("--egyszer")) {
-        const Valtozat &egyszer = valtozatok[static_cast<size_t>(b.lista("--egyszer").front())];
+    if (!b.egyszer.empty()) {
+        const Valtozat &egyszer = valtozatok[static_cast<size_t>(b.egyszer.front())];
         adat(egyszer.alak, meretek.front(), mag);
         {
             Csend csend; // a program's routine shows its screen and waits
@@ -146,4 +165,4 @@ int munka(const Beallitas &b, Kimenet &ki) {
 
 } // namespace
 
-int main(int argc, char **argv) { return futtat({eszkoz, leiras, kapcsolok, megjegyzes, munka}, argc, argv); }
+const Eszkoz eszkozok::kiserlet = {eszkoz, leiras, kapcsolok, megjegyzes, munkaja<Beallitasok, munka>};

@@ -7,7 +7,7 @@
 // A front end: the options here, the measuring in ido.h, the counts in
 // szamlalas.h, the sorts' names as lepesek takes them in rutinok.h, the
 // table and the CSV in jelentes.h, the tool's frame in eszkoz.h.
-#include "eszkoz.h"
+#include "eszkozok.h"
 #include "ido.h"
 #include "jelentes.h"
 #include "rendszer.h"
@@ -17,24 +17,39 @@ namespace {
 
 const char program[] = "osszevetes";
 
-const std::vector<Kapcsolo> kapcsolok = {
-    egeszkapcsolo("--elemszam", "N", "az elemszám", "az elemek száma, %t (alapból %a)", 1, legtobbelem, "5000"),
-    alakkapcsolo("%t (alapból %a)"),
-    magkapcsolo("a véletlenszám-generátor magja, %t (alapból %a); azonos mag azonos adatot ad"),
-    ismetleskapcsolo("ismétlések száma, %t (alapból %a)"),
-    mintaidokapcsolo(),
-    listakapcsolo("--rendezes", "NÉV,NÉV", "a rendezések",
-                  "csak ezek a rendezések, vesszővel elválasztva, például buborekos,beilleszteses (alapból mind a "
-                  "hat)",
-                  rendezeslista),
-    egeszkapcsolo("--adatsorok", "M", "az adatsorok száma",
-                  "hány adatsort (egymást követő magot) rendezzenek felváltva a hívások, %t (alapból az "
-                  "elemszámtól függ); 1: mindig ugyanazt; kevés elemnél több is lehet ugyanolyan, ezt a "
-                  "táblázat megmondja",
-                  1, 32768, nullptr),
-    csvkapcsolo("táblázat helyett CSV: vessző, tizedespont"),
-    csvhukapcsolo("táblázat helyett CSV magyar táblázatkezelőnek: pontosvessző, tizedesvessző"),
+// What the command line asks for.
+struct Beallitasok {
+    int elemszam = 0, alak = 0;
+    unsigned mag = 0;
+    int ismetles = 0;
+    double mintaido = 0;
+    std::vector<int> rendezesek; // none named: all six
+    int adatsorok = 0;           // 0: as many as adatsorok(n)
+    bool csv = false, csvhu = false;
 };
+using B = Beallitasok; // short, for the table
+
+std::vector<Kapcsolo> kapcsolok() {
+    return {
+        egeszkapcsolo(&B::elemszam, "--elemszam", "N", "az elemszám", "az elemek száma, %t (alapból %a)", 1,
+                      legtobbelem, "5000"),
+        alakkapcsolo(&B::alak, "%t (alapból %a)"),
+        magkapcsolo(&B::mag, "a véletlenszám-generátor magja, %t (alapból %a); azonos mag azonos adatot ad"),
+        ismetleskapcsolo(&B::ismetles, "ismétlések száma, %t (alapból %a)"),
+        mintaidokapcsolo(&B::mintaido),
+        nevlistakapcsolo(&B::rendezesek, "--rendezes", "NÉV,NÉV", "a rendezések",
+                         "csak ezek a rendezések, vesszővel elválasztva, például buborekos,beilleszteses (alapból "
+                         "mind a hat)",
+                         rendezesnevtar, rendezesszam),
+        egeszkapcsolo(&B::adatsorok, "--adatsorok", "M", "az adatsorok száma",
+                      "hány adatsort (egymást követő magot) rendezzenek felváltva a hívások, %t (alapból az "
+                      "elemszámtól függ); 1: mindig ugyanazt; kevés elemnél több is lehet ugyanolyan, ezt a "
+                      "táblázat megmondja",
+                      1, 32768, nullptr),
+        csvkapcsolo(&B::csv, "táblázat helyett CSV: vessző, tizedespont"),
+        csvhukapcsolo(&B::csvhu, "táblázat helyett CSV magyar táblázatkezelőnek: pontosvessző, tizedesvessző"),
+    };
+}
 
 const char leiras[] = "A hat rendezés (vagy a --rendezes után megadottak) ugyanazon az adaton, egy "
                       "táblázatban, a leggyorsabbal "
@@ -81,14 +96,14 @@ std::string megjegyzes() {
 }
 
 // The measuring and its table or CSV.
-int munka(const Beallitas &b, Kimenet &ki) {
-    const int n = static_cast<int>(b.egesz("--elemszam")), alak = b.valasztas("--alak");
-    const unsigned mag = static_cast<unsigned>(b.egesz("--mag"));
-    const int keszletek = static_cast<int>(b.egesz("--adatsorok")); // 0: as many as adatsorok(n)
+int munka(const Beallitasok &b, Kimenet &ki) {
+    const int n = b.elemszam, alak = b.alak;
+    const unsigned mag = b.mag;
+    const int keszletek = b.adatsorok;
     Modszer modszer;
-    modszer.ismetles = static_cast<int>(b.egesz("--ismetles"));
-    modszer.mintaido_ms = b.szam("--mintaido");
-    std::vector<int> rendezesek = b.lista("--rendezes"); // none named: all six
+    modszer.ismetles = b.ismetles;
+    modszer.mintaido_ms = b.mintaido;
+    std::vector<int> rendezesek = b.rendezesek;
     if (rendezesek.empty())
         for (int r = 0; r < rendezesszam; r++)
             rendezesek.push_back(r);
@@ -115,8 +130,8 @@ int munka(const Beallitas &b, Kimenet &ki) {
     o.ora = ora();
     for (const Pont &p : pontok)
         o.sorok.push_back({p.rendezes, osszegez(p), szamlal(p.rendezes, alak, n, mag)});
-    if (b.van("--csv") || b.van("--csv-hu"))
-        ki.ir(osszevetescsv(o, b.van("--csv") ? Forma::sima : Forma::magyar));
+    if (b.csv || b.csvhu)
+        ki.ir(osszevetescsv(o, b.csv ? Forma::sima : Forma::magyar));
     else
         ki.ir(osszevetestablazat(o));
     return 0;
@@ -124,4 +139,4 @@ int munka(const Beallitas &b, Kimenet &ki) {
 
 } // namespace
 
-int main(int argc, char **argv) { return futtat({program, leiras, kapcsolok, megjegyzes, munka}, argc, argv); }
+const Eszkoz eszkozok::osszevetes = {program, leiras, kapcsolok, megjegyzes, munkaja<Beallitasok, munka>};

@@ -3,7 +3,7 @@
 // data are made by srand(1), then the shape's fill at that size, then the
 // sort. The counts are the same on every machine and compiler (with the same
 // C library's rand).
-#include "eszkoz.h"
+#include "eszkozok.h"
 #include "jelentes.h"
 #include "szamlalas.h"
 
@@ -11,9 +11,14 @@ namespace {
 
 const char program[] = "muveletek";
 
-const std::vector<Kapcsolo> kapcsolok = {
-    csvhukapcsolo("CSV magyar táblázatkezelőnek: pontosvessző, tizedesvessző"),
+// What the command line asks for.
+struct Beallitasok {
+    bool csvhu = false;
 };
+
+std::vector<Kapcsolo> kapcsolok() {
+    return {csvhukapcsolo(&Beallitasok::csvhu, "CSV magyar táblázatkezelőnek: pontosvessző, tizedesvessző")};
+}
 
 const char leiras[] = "A hat rendezés összehasonlításainak és mozgatásainak "
                       "pontos száma a négy alakon és hét méreten "
@@ -27,17 +32,17 @@ std::string megjegyzes() {
 }
 
 // Every count, as CSV.
-int munka(const Beallitas &b, Kimenet &ki) {
+int munka(const Beallitasok &b, Kimenet &ki) {
     const int meretek[] = {250, 500, 1000, 2000, 3000, 4000, 5000};
     std::vector<Szamlalt> sorok;
     for (int alak = 0; alak < alakszam; alak++)
         for (int rendezes = 0; rendezes < rendezesszam; rendezes++)
             for (int n : meretek)
                 sorok.push_back({rendezes, alak, n, 1, szamlal(rendezes, alak, n, 1)});
-    ki.ir(muveletekcsv(sorok, b.van("--csv-hu") ? Forma::magyar : Forma::sima));
+    ki.ir(muveletekcsv(sorok, b.csvhu ? Forma::magyar : Forma::sima));
     return 0;
 }
 
 } // namespace
 
-int main(int argc, char **argv) { return futtat({program, leiras, kapcsolok, megjegyzes, munka}, argc, argv); }
+const Eszkoz eszkozok::muveletek = {program, leiras, kapcsolok, megjegyzes, munkaja<Beallitasok, munka>};

@@ -6,40 +6,47 @@
 // the data and the operations from the counting core (szamlalas.h); the
 // passes and every text from menetek.h; checked writes from kiiras.h. This
 // file is UTF-8, and its texts go out as they stand.
-#include "eszkoz.h"
+#include "eszkozok.h"
 #include "menetek.h"
 #include "szamlalas.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
 const char program[] = "lepesek";
 
-// --rendezes: one sort, by any name rendezeskeres takes.
-bool egyrendezes(const Kapcsolo &k, const std::string &ertek, std::vector<int> &ide, std::string &hiba) {
-    const int r = rendezeskeres(ertek);
-    if (r < 0)
-        hiba = std::string(k.megnevezes) + " (" + k.nev + ") ezek egyike lehet: " + rendezesnevlista() + "; nem " +
-               idezve(ertek);
-    else
-        ide = {r};
-    return r >= 0;
-}
-
-const std::vector<Kapcsolo> kapcsolok = {
-    listakapcsolo("--adatok", "5,3,8,1,9", "az adatok", "legfeljebb 50 egész szám vesszővel elválasztva, negatív is",
-                  ertekek, "--elemszam,--alak,--mag"),
-    egeszkapcsolo("--elemszam", "N", "az elemszám",
-                  "az --adatok helyett a program saját kitöltése N elemmel, %t (alapból %a)", 1, legtobbertek, "10"),
-    alakkapcsolo("a kitöltés: %t (alapból %a)"),
-    magkapcsolo("a véletlenszám-generátor magja, %t (alapból %a); azonos mag azonos adatot ad"),
-    listakapcsolo("--rendezes", "NÉV", "a rendezés", "csak ez a rendezés (alapból mind a hat, sorban)", egyrendezes),
-    jelzo("--lepesenkent", "minden összehasonlítás és mozgatás sorszámmal, minden mozgatás után a tömbbel",
-          "--csv,--csv-hu"),
-    csvkapcsolo("CSV: minden összehasonlítás és mozgatás egy sor, vesszővel elválasztva"),
-    csvhukapcsolo("ugyanez magyar táblázatkezelőnek: pontosvessző, magyar fejléc"),
+// What the command line asks for.
+struct Beallitasok {
+    std::vector<int> adatok; // empty: the program's own fill
+    int elemszam = 0, alak = 0;
+    unsigned mag = 0;
+    std::vector<int> rendezes; // none: all six
+    bool lepesenkent = false, csv = false, csvhu = false;
 };
+using B = Beallitasok; // short, for the table
+
+std::vector<Kapcsolo> kapcsolok() {
+    Kapcsolo adatok =
+        szamsorkapcsolo(&B::adatok, "--adatok", "5,3,8,1,9", "az adatok",
+                        "legfeljebb 50 egész szám vesszővel elválasztva, negatív is", INT_MIN, INT_MAX, legtobbertek);
+    adatok.kizar = "--elemszam,--alak,--mag";
+    return {
+        adatok,
+        egeszkapcsolo(&B::elemszam, "--elemszam", "N", "az elemszám",
+                      "az --adatok helyett a program saját kitöltése N elemmel, %t (alapból %a)", 1, legtobbertek,
+                      "10"),
+        alakkapcsolo(&B::alak, "a kitöltés: %t (alapból %a)"),
+        magkapcsolo(&B::mag, "a véletlenszám-generátor magja, %t (alapból %a); azonos mag azonos adatot ad"),
+        nevlistakapcsolo(&B::rendezes, "--rendezes", "NÉV", "a rendezés",
+                         "csak ez a rendezés (alapból mind a hat, sorban)", rendezesnevtar, 1),
+        jelzo(&B::lepesenkent, "--lepesenkent",
+              "minden összehasonlítás és mozgatás sorszámmal, minden mozgatás után a tömbbel", "--csv,--csv-hu"),
+        csvkapcsolo(&B::csv, "CSV: minden összehasonlítás és mozgatás egy sor, vesszővel elválasztva"),
+        csvhukapcsolo(&B::csvhu, "ugyanez magyar táblázatkezelőnek: pontosvessző, magyar fejléc"),
+    };
+}
 
 const char leiras[] = "A program hat rendezése munka közben, néhány számon. Alapesetben menettáblázatot ír: a "
                       "tömböt kezdetben és minden menet után; [szögletes zárójelben] azokat a helyeket, ahová a "
@@ -104,29 +111,29 @@ std::string megjegyzes() {
 }
 
 // Each sort chosen, on the chosen data, in the chosen form.
-int munka(const Beallitas &b, Kimenet &ki) {
-    const bool adott = b.van("--adatok");
-    const int elemszam = static_cast<int>(b.egesz("--elemszam")), alak = b.valasztas("--alak");
-    const unsigned mag = static_cast<unsigned>(b.egesz("--mag"));
-    const std::vector<int> adatok = adott ? b.lista("--adatok") : feltoltott(alak, elemszam, mag);
-    const std::vector<int> &rendezes = b.lista("--rendezes"); // none: all six
+int munka(const Beallitasok &b, Kimenet &ki) {
+    const bool adott = !b.adatok.empty();
+    const int elemszam = b.elemszam, alak = b.alak;
+    const unsigned mag = b.mag;
+    const std::vector<int> adatok = adott ? b.adatok : feltoltott(alak, elemszam, mag);
+    const std::vector<int> &rendezes = b.rendezes;
     std::vector<Lefutas> futasok;
     for (int k = 0; k < rendezesszam; k++)
         if (rendezes.empty() || k == rendezes.front())
             futasok.push_back(lefuttat(k, adatok));
-    if (b.van("--csv") || b.van("--csv-hu")) {
-        ki.ir(lepescsv(futasok, b.van("--csv") ? Forma::sima : Forma::magyar));
+    if (b.csv || b.csvhu) {
+        ki.ir(lepescsv(futasok, b.csv ? Forma::sima : Forma::magyar));
         return 0;
     }
     std::string s = adott ? ""
                           : std::to_string(elemszam) + " elem a program kitöltésével, alak: " + alakcimek[alak] +
                                 ", mag: " + std::to_string(mag) + "\n\n";
     for (size_t i = 0; i < futasok.size(); i++)
-        s += (i ? "\n" : "") + (b.van("--lepesenkent") ? lepeslista(futasok[i]) : menettablazat(futasok[i]));
+        s += (i ? "\n" : "") + (b.lepesenkent ? lepeslista(futasok[i]) : menettablazat(futasok[i]));
     ki.ir(s);
     return 0;
 }
 
 } // namespace
 
-int main(int argc, char **argv) { return futtat({program, leiras, kapcsolok, megjegyzes, munka}, argc, argv); }
+const Eszkoz eszkozok::lepesek = {program, leiras, kapcsolok, megjegyzes, munkaja<Beallitasok, munka>};
