@@ -20,7 +20,7 @@
 // file's size, how soon the page is usable, and each sort's time in the
 // browser beside the native build's on the same data sets.
 //
-// node teszt.mjs OLDAL.html MUNKAKONYVTAR NATIV_PROGRAM LEPESEK_PROGRAM OSSZEVETES_PROGRAM
+// node teszt.mjs OLDAL.html MUNKAKONYVTAR NATIV_PROGRAM LEPESEK_PROGRAM OSSZEVETES_PROGRAM ISMERETEK_PROGRAM
 // puppeteer-core comes from MUNKAKONYVTAR/npm (npm ci there, see bongeszo.sh).
 
 import { execFileSync } from 'node:child_process';
@@ -30,12 +30,15 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { RENDEZESEK, ALAKOK } from '../../web/alapok.js';
+import { RENDEZESEK, ALAKOK } from '../../web/ismeretek.js';
+import { ismeretek as ismeretekBe } from './ismeretek.mjs';
 
-const [oldal, munka, nativ, lepesekProgram, osszevetesProgram] = process.argv.slice(2);
+const [oldal, munka, nativ, lepesekProgram, osszevetesProgram, ismeretekProgram] = process.argv.slice(2);
 const require = createRequire(path.resolve(munka, 'npm') + '/');
 const puppeteer = require('puppeteer-core');
 const ide = path.dirname(new URL(import.meta.url).pathname);
+// The sorts and shapes as the core names them, as the page takes them.
+const ismeretek = ismeretekBe(ismeretekProgram);
 const forrasSorai = fs.readFileSync(path.resolve(ide, '../../src/main.cpp'), 'utf8').split('\n');
 
 const varas = 300000; // no wait lasts longer than this: the test never hangs
