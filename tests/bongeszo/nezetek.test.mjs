@@ -1,17 +1,21 @@
 // The browser edition's pure functions (web/alapok.js, meresek.js,
 // lepesek.js, linkek.js), as tables of facts, all with the core's names
-// and limits as the page takes them: node --test
-// tests/bongeszo/nezetek.test.mjs, with RENDEZESEK_ISMERETEK set
+// and limits as the page takes them, and its readers of typed values with
+// inputs fast-check generates: node --test tests/bongeszo/nezetek.test.mjs,
+// with fast-check on NODE_PATH and RENDEZESEK_ISMERETEK set
 // (tests/bongeszo/node.sh).
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { createRequire } from 'node:module';
 import * as ismeretekModul from '../../web/ismeretek.js';
 import * as alapok from '../../web/alapok.js';
 import * as meresek from '../../web/meresek.js';
 import * as lepesek from '../../web/lepesek.js';
 import * as linkek from '../../web/linkek.js';
 import { ismeretek } from './ismeretek.mjs';
+// fast-check from NODE_PATH, where node.sh installs it; an import would not look there.
+const fc = createRequire(import.meta.url)('fast-check');
 const n = { ...ismeretekModul, ...alapok, ...meresek, ...lepesek, ...linkek };
 const H = ismeretek().hatarok;
 
@@ -113,6 +117,31 @@ test('typed values: separators, signs, a limit, and what is refused', () => {
   assert.equal(n.ertekekBeolvasasa(Array(H.elem).fill('1').join(',')).ertekek.length, H.elem);
   assert.equal(n.ertekekBeolvasasa(Array(H.ertek).fill('1').join(','), H.ertek).ertekek.length, H.ertek);
   assert.ok(n.ertekekBeolvasasa(Array(H.ertek + 1).fill('1').join(','), H.ertek).hiba);
+});
+
+// Text as a user might type or paste it: digits, signs, separators, blanks
+// and letters in any order, numbers near the limits, or anything at all.
+const begepelt = fc.oneof(
+  fc.array(fc.constantFrom('0', '1', '9', '-', '+', '−', ',', ';', ' ', '\n', '\u00a0', '.', 'e', 'x', '5000', '2147483648'),
+    { maxLength: 40 }).map((d) => d.join('')),
+  fc.array(fc.integer({ min: -3e9, max: 3e9 }), { maxLength: 70 }).map((x) => x.join(',')),
+  fc.string({ maxLength: 30 }));
+
+test('typed values, whatever they are: no throw, a refusal in a Hungarian sentence, or values within the core\'s limits', () => {
+  for (const [mezo, legtobb] of [['elem', H.elem], ['ertek', H.ertek]])
+    fc.assert(fc.property(begepelt, (szoveg) => {
+      const b = n.ertekekBeolvasasa(szoveg, legtobb);
+      if (b.hiba) return b.hiba.startsWith('A Számok mezőbe legfeljebb ' + legtobb + ' egész számot írj') && /\.$/.test(b.hiba);
+      return b.ertekek.length >= 1 && b.ertekek.length <= legtobb &&
+        b.ertekek.every((x) => Number.isInteger(x) && x >= H.szam_also && x <= H.szam_felso);
+    }), { numRuns: 300, seed: mezo.length });
+  for (const [mezo, also, felso] of [['Az elemszám', 1, H.elem], ['Az ismétlések száma', 1, H.ismetles],
+    ['A mag', 0, H.mag], ['Az elemszám', 1, H.ertek]])
+    fc.assert(fc.property(fc.oneof(begepelt, fc.integer({ min: also - 2, max: felso + 2 }).map(String)), (szoveg) => {
+      const b = n.egeszMezo(szoveg, mezo, also, felso);
+      if (b.hiba) return b.hiba.startsWith(mezo + ' ' + n.csoportos(also) + ' és ' + n.csoportos(felso) + ' közötti egész szám lehet; ');
+      return Number.isInteger(b.ertek) && b.ertek >= also && b.ertek <= felso;
+    }), { numRuns: 300, seed: felso % 1000 });
 });
 
 test('bars: one per value, marked by what the step does and what the sort knows, places below, the saved value apart', () => {
