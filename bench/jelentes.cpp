@@ -1,11 +1,45 @@
 // The tools' output as text (jelentes.h).
 //
-// Layout: shared pieces; the comparison; the measurement; the counts.
+// Layout: CSV columns; shared pieces; the comparison; the measurement; the
+// counts.
 #include "jelentes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+// ------------------------------------------------------- CSV columns ----
+
+const std::vector<Oszlop> osszevetesoszlopok = {
+    {"alak", "Alak"},
+    {"rendezes", "Rendezés"},
+    {"n", "Elemszám"},
+    {"mag", "Mag"},
+    {"adatsorok", "Adatsorok"},
+    {"ismetles", "Ismétlések"},
+    {"helyezes", "Hely"},
+    {"ido_us", "Idő (µs)"},
+    {"median_us", "Medián (µs)"},
+    {"korlat", "Felső korlát"},
+    {"arany", "Arány"},
+    {"osszehasonlitas", "Összehasonlítások"},
+    {"mozgatas", "Mozgatások"},
+    {"processzormag", "Processzormag"},
+};
+
+const std::vector<Oszlop> lepesoszlopok = {
+    {"rendezes", "Rendezés"},     {"sorszam", "Sorszám"},     {"muvelet", "Művelet"}, {"menet", "Menet"},
+    {"bal_hely", "Bal hely"},     {"bal_ertek", "Bal érték"}, {"jel", "Jel"},         {"jobb_hely", "Jobb hely"},
+    {"jobb_ertek", "Jobb érték"}, {"eredmeny", "Eredmény"},   {"honnan", "Honnan"},   {"hova", "Hová"},
+    {"ertek", "Érték"},
+};
+
+std::vector<std::string> fejlecsor(const std::vector<Oszlop> &oszlopok, Forma f) {
+    std::vector<std::string> sor;
+    for (const Oszlop &o : oszlopok)
+        sor.push_back(f == Forma::magyar ? o.cim : o.nev);
+    return sor;
+}
 
 namespace {
 
@@ -152,13 +186,7 @@ std::string osszevetestablazat(const Osszevetes &o) {
 std::string osszevetescsv(const Osszevetes &o, Forma f) {
     const bool hu = f == Forma::magyar;
     const char jel = tizedesjel(f);
-    std::vector<std::vector<std::string>> sorok;
-    if (hu)
-        sorok.push_back({"Alak", "Rendezés", "Elemszám", "Mag", "Adatsorok", "Ismétlések", "Hely", "Idő (µs)",
-                         "Medián (µs)", "Felső korlát", "Arány", "Összehasonlítások", "Mozgatások", "Processzormag"});
-    else
-        sorok.push_back({"alak", "rendezes", "n", "mag", "adatsorok", "ismetles", "helyezes", "ido_us", "median_us",
-                         "korlat", "arany", "osszehasonlitas", "mozgatas", "processzormag"});
+    std::vector<std::vector<std::string>> sorok = {fejlecsor(osszevetesoszlopok, f)};
     for (const Helyezettsor &sor : helyezettsorok(o))
         sorok.push_back({hu ? alakcimek[o.alak] : alaknevek[o.alak],
                          hu ? rendezescimek[sor.rendezes] : rendezesnevek[sor.rendezes], std::to_string(o.n),

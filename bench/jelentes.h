@@ -2,6 +2,8 @@
 // comparison's table and CSV, the measurement's summary and CSV files, the
 // counts' CSV. Every figure a user reads is put into words here, and the
 // tests read it from here with fixed results.
+//
+// Layout: CSV columns; the comparison; the measurement; the counts.
 #pragma once
 
 #include "formazas.h"
@@ -11,6 +13,22 @@
 
 #include <string>
 #include <vector>
+
+// ------------------------------------------------------- CSV columns ----
+
+// A CSV column by both its names: the plain one (ido_us) and the Hungarian
+// header a spreadsheet shows (Idő (µs), UTF-8). The comparison's and the
+// steps' CSV take their headers from the tables below and from nowhere
+// else, and so does the browser's page, which gets them from the core.
+struct Oszlop {
+    const char *nev, *cim;
+};
+
+extern const std::vector<Oszlop> osszevetesoszlopok; // the comparison's CSV, in its order
+extern const std::vector<Oszlop> lepesoszlopok;      // the steps' CSV (lepescsv, menetek.h), in its order
+
+// A CSV's header row in form f: the plain names or the Hungarian ones.
+std::vector<std::string> fejlecsor(const std::vector<Oszlop> &oszlopok, Forma f);
 
 // ---------------------------------------------------- the comparison ----
 

@@ -6,6 +6,8 @@
 // CSV.
 #include "menetek.h"
 
+#include "jelentes.h"
+
 #include <algorithm>
 
 // ------------------------------------------------------- aligned text ----
@@ -185,13 +187,7 @@ std::string csvhely(int rendezes, int hely) {
 
 std::string lepescsv(const std::vector<Lefutas> &futasok, Forma forma) {
     const bool hu = forma == Forma::magyar;
-    std::vector<std::vector<std::string>> sorok;
-    if (hu)
-        sorok.push_back({"Rendezés", "Sorszám", "Művelet", "Menet", "Bal hely", "Bal érték", "Jel", "Jobb hely",
-                         "Jobb érték", "Eredmény", "Honnan", "Hová", "Érték"});
-    else
-        sorok.push_back({"rendezes", "sorszam", "muvelet", "menet", "bal_hely", "bal_ertek", "jel", "jobb_hely",
-                         "jobb_ertek", "eredmeny", "honnan", "hova", "ertek"});
+    std::vector<std::vector<std::string>> sorok = {fejlecsor(lepesoszlopok, forma)};
     for (const Lefutas &f : futasok)
         for (size_t i = 0; i < f.lepesek.size(); i++) {
             const Lepes &l = f.lepesek[i];

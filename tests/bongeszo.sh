@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser edition with Emscripten and drives the one HTML file in headless Chromium from disk (tests/bongeszo/teszt.mjs).
 set -euo pipefail
-source_dir=$1 work_dir=$2 nativ=$3 lepesek=$4 osszevetes=$5
+source_dir=$1 work_dir=$2 nativ=$3 lepesek=$4 osszevetes=$5 ismeretek=$6
 export LC_ALL=C.UTF-8
 
 # A developer without Emscripten, Node or Chromium gets a skip (77); CI never does.
@@ -25,5 +25,5 @@ cmake --build "$work_dir/web" --parallel 2
 npm_dir=$work_dir/npm
 "$source_dir/tests/bongeszo/npmci.sh" "$source_dir" "$npm_dir"
 
-CHROMIUM=$chromium node "$source_dir/tests/bongeszo/teszt.mjs" "$work_dir/web/rendezesek.html" "$work_dir" "$nativ" "$lepesek" "$osszevetes"
+CHROMIUM=$chromium node "$source_dir/tests/bongeszo/teszt.mjs" "$work_dir/web/rendezesek.html" "$work_dir" "$nativ" "$lepesek" "$osszevetes" "$ismeretek"
 echo "screenshots: $work_dir/kepernyokep-*.png; measurements: $work_dir/meresek.txt"

@@ -2,10 +2,13 @@
 // files put on the page with, as pure functions that node's test runner
 // checks on tables of facts (tests/bongeszo/nezetek.test.mjs).
 //
-// Layout: markup as data; the names of the sorts and shapes; Hungarian
-// numbers; typed values and fields. The views' own words are in
+// Layout: markup as data; the sorts' titles; Hungarian numbers; typed
+// values and fields. The sorts, the shapes and the limits are the
+// measuring core's (ismeretek.js). The views' own words are in
 // meresek.js (the program, the comparison, growth), lepesek.js (step by
 // step) and linkek.js (links); the CSV files and the class in osztaly.js.
+
+import { HATAROK, RENDEZESEK } from './ismeretek.js';
 
 // -------------------------------------------------- markup as data ----
 
@@ -30,27 +33,7 @@ export function cella(c, cimek) {
   return el('td', { ...sajat, 'data-cim': (cimek && cimek[c.oszlop]) || '' }, String(c.szoveg));
 }
 
-// ------------------------------------------------ sorts and shapes ----
-
-// The six sorts in the program's run order: routine name, screen title.
-export const RENDEZESEK = [
-  { nev: 'egyszerucseres', cim: 'Egyszerű cserés' },
-  { nev: 'minimumkivalsztasos', cim: 'Minimumkiválasztásos' },
-  { nev: 'buborek', cim: 'Buborékos' },
-  { nev: 'javitottbuborek', cim: 'Javított buborékos' },
-  { nev: 'beilleszteses', cim: 'Beillesztéses' },
-  { nev: 'javitottbeilleszteses', cim: 'Javított beillesztéses' },
-];
-
-// The program's four fills, in its order, by the names the console tools use.
-export const ALAKOK = [
-  { nev: 'veletlen', cim: 'véletlen' },
-  { nev: 'novekvo', cim: 'növekvő' },
-  { nev: 'csokkeno', cim: 'csökkenő' },
-  { nev: 'majdnem', cim: 'majdnem rendezett' },
-];
-
-export const LEGTOBB_ELEM = 5000; // the program's arrays hold 5000 values
+// ----------------------------------------------- the sorts' titles ----
 
 // A sort's screen title from its routine name.
 export function cim(nev) {
@@ -117,14 +100,10 @@ export function felso(t) {
 
 // ---------------------------------------------------- typed values ----
 
-export const LEGTOBB_LEPES = 50; // values the step-by-step view takes, as the console tool lepesek does
-
-const INT_ALSO = -2147483648, INT_FELSO = 2147483647; // the program's int
-
 // Whole numbers apart by commas, semicolons or blanks, at most `legtobb` of
 // them: {ertekek} or {hiba}, the latter the page's own sentence naming the
 // field and what it takes.
-export function ertekekBeolvasasa(szoveg, legtobb = LEGTOBB_ELEM) {
+export function ertekekBeolvasasa(szoveg, legtobb = HATAROK.elem) {
   const darabok = szoveg.split(/[\s,;]+/).filter((d) => d !== '');
   const mit = 'A Számok mezőbe legfeljebb ' + legtobb + ' egész számot írj, vesszővel elválasztva';
   if (darabok.length === 0) return { hiba: mit + ', például: 5,3,8,1,9,2.' };
@@ -133,8 +112,9 @@ export function ertekekBeolvasasa(szoveg, legtobb = LEGTOBB_ELEM) {
   for (const d of darabok) {
     if (!/^[-+−]?\d+$/.test(d)) return { hiba: mit + '; „' + d + '” nem egész szám.' };
     const x = Number(d.replace('−', '-'));
-    if (x < INT_ALSO || x > INT_FELSO)
-      return { hiba: mit + ', ' + csoportos(INT_ALSO) + ' és ' + csoportos(INT_FELSO) + ' között; „' + d + '” kívül esik.' };
+    if (x < HATAROK.szam_also || x > HATAROK.szam_felso)
+      return { hiba: mit + ', ' + csoportos(HATAROK.szam_also) + ' és ' + csoportos(HATAROK.szam_felso) + ' között; „' + d +
+        '” kívül esik.' };
     ertekek.push(x);
   }
   return { ertekek: ertekek };

@@ -4,10 +4,12 @@
 // pass by itself. The program's own seven screens run in a module of their
 // own (src/main.cpp as it stands, with ora.cpp); this one is the core.
 //
-// Layout: JSON; progress and the method's settings; the calls: the clock,
-// the comparison, growth, step by step, the data; and, built natively only,
-// a driver that runs the comparison the same way outside the browser, so
-// that the browser's times have a native match on the very same data sets.
+// Layout: JSON; progress and the method's settings; the calls: what the
+// core knows, the clock, the comparison, growth, step by step, the data;
+// and, built natively only, a driver that runs the comparison the same way
+// outside the browser, so that the browser's times have a native match on
+// the very same data sets (or, built as rendezesek_ismeretek, prints what
+// the core knows, for the page's tests).
 //
 // Built with Emscripten, clock() here reads performance.now() (finomora.js),
 // the finest clock a page gets, as in the program's module.
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,7 +69,9 @@ std::string json(double x) {
 
 std::string json(long long x) { return std::to_string(x); }
 std::string json(int x) { return std::to_string(x); }
+std::string json(unsigned x) { return std::to_string(x); }
 std::string json(bool x) { return x ? "true" : "false"; }
+std::string json(const char *s) { return json(std::string(s)); }
 
 // "name":value
 template <class T> std::string mezo(const char *nev, const T &ertek) {
@@ -78,6 +83,46 @@ std::string valasz; // the last result; the page copies it before its next call
 const char *ad(const std::string &s) {
     valasz = s;
     return valasz.c_str();
+}
+
+// [{"nev":..,"cim":..}, ...] of n names and titles.
+std::string nevek(const char *const *nev, const char *const *cim, int n) {
+    std::string s = "[";
+    for (int i = 0; i < n; i++)
+        s += std::string(i ? "," : "") + "{" + mezo("nev", nev[i]) + "," + mezo("cim", cim[i]) + "}";
+    return s + "]";
+}
+
+// The same of CSV columns.
+std::string oszlopok(const std::vector<Oszlop> &o) {
+    std::string s = "[";
+    for (size_t i = 0; i < o.size(); i++)
+        s += std::string(i ? "," : "") + "{" + mezo("nev", o[i].nev) + "," + mezo("cim", o[i].cim) + "}";
+    return s + "]";
+}
+
+// A place as the page's player names it: a position from 1, or "mentett",
+// the sort's saved value (seged, y: felretettnev).
+std::string helyjson(int hely) { return hely == felretett ? json("mentett") : json(hely); }
+
+// A run's steps as the page's player takes them, in order: a comparison
+// {muvelet, menet, bal, balErtek, jel, jobb, jobbErtek, eredmeny} or a move
+// {muvelet, menet, honnan, hova, ertek}; the same steps as its CSV.
+std::string lepesekjson(const Lefutas &f) {
+    std::string s = "[";
+    for (size_t i = 0; i < f.lepesek.size(); i++) {
+        const Lepes &l = f.lepesek[i];
+        s += std::string(i ? "," : "") + "{" + mezo("muvelet", l.osszehasonlitas ? "osszehasonlitas" : "mozgatas") +
+             "," + mezo("menet", f.menet[i]) + ",";
+        if (l.osszehasonlitas)
+            s += "\"bal\":" + helyjson(l.o.hely_a) + "," + mezo("balErtek", l.o.ertek_a) + "," + mezo("jel", l.o.jel) +
+                 ",\"jobb\":" + helyjson(l.o.hely_b) + "," + mezo("jobbErtek", l.o.ertek_b) + "," +
+                 mezo("eredmeny", l.o.eredmeny) + "}";
+        else
+            s += "\"honnan\":" + helyjson(l.m.honnan) + ",\"hova\":" + helyjson(l.m.hova) + "," +
+                 mezo("ertek", l.m.ertek) + "}";
+    }
+    return s + "]";
 }
 
 bool ervenyes(int alak, int n) { return alak >= 0 && alak < alakszam && n >= 1 && n <= legtobbelem; }
@@ -119,6 +164,27 @@ const double novekedesikeret_mp = 30;
 } // namespace
 
 extern "C" {
+
+// --------------------------------------------------- what the core knows ----
+
+// Everything the page names or checks that the core decides: the sorts and
+// the shapes (routine or file name and Hungarian title, in the program's
+// order), the columns of the comparison's and the steps' CSV, and the
+// limits of what the calls below take: elements, values in the step view,
+// repetitions, the largest seed, and the range of a value (the program's
+// int). The page asks once, before its forms are
+// enabled, and states no name or limit of its own.
+KIFELE const char *kapocs_ismeretek() {
+    const std::string hatarok = "{" + mezo("elem", legtobbelem) + "," + mezo("ertek", legtobbertek) + "," +
+                                mezo("ismetles", legtobbismetles) + "," +
+                                mezo("mag", std::numeric_limits<unsigned>::max()) + "," +
+                                mezo("szam_also", std::numeric_limits<int>::min()) + "," +
+                                mezo("szam_felso", std::numeric_limits<int>::max()) + "}";
+    return ad("{\"rendezesek\":" + nevek(rendezesnevek, rendezescimek, rendezesszam) +
+              ",\"alakok\":" + nevek(alaknevek, alakcimek, alakszam) + ",\"hatarok\":" + hatarok +
+              ",\"oszlopok\":{\"osszevetes\":" + oszlopok(osszevetesoszlopok) +
+              ",\"lepesek\":" + oszlopok(lepesoszlopok) + "}}");
+}
 
 // ----------------------------------------------------------- the clock ----
 
@@ -229,10 +295,11 @@ KIFELE const char *kapocs_novekedes(int alak, unsigned mag, int idovel, int isme
 
 // ------------------------------------------------------- step by step ----
 
-// Each of the six sorts on the db values at ertekek (1 .. 50 of them), as
-// the console tool lepesek shows it: its pass table, every comparison and
-// move as its CSV (sima), the name of its saved value, its counts; and the
-// CSV of all six in both forms, as lepesek --csv and --csv-hu write it.
+// Each of the six sorts on the db values at ertekek (1 .. legtobbertek of
+// them), as the console tool lepesek shows it: its pass table, every
+// comparison and move (lepesekjson), the name of its saved value, its
+// counts; and the CSV of all six in both forms, as lepesek --csv and
+// --csv-hu write it, for the page to offer as they are.
 // Null for no values or too many.
 KIFELE const char *kapocs_lepesek(const int *ertekek, int db) {
     if (db < 1 || db > legtobbertek)
@@ -251,8 +318,7 @@ KIFELE const char *kapocs_lepesek(const int *ertekek, int db) {
         const long long mo = static_cast<long long>(f.lepesek.size()) - o;
         s += std::string(r ? "," : "") + "{" + mezo("rendezes", std::string(rendezesnevek[r])) + "," +
              mezo("felretett", std::string(felretettnev(r))) + "," + mezo("menettabla", menettablazat(f)) + "," +
-             mezo("csv", lepescsv({f}, Forma::sima)) + "," + mezo("osszehasonlitas", o) + "," + mezo("mozgatas", mo) +
-             "}";
+             "\"lepesek\":" + lepesekjson(f) + "," + mezo("osszehasonlitas", o) + "," + mezo("mozgatas", mo) + "}";
     }
     return ad(s + "]}");
 }
@@ -273,7 +339,14 @@ KIFELE const char *kapocs_adatok(int alak, int n, unsigned mag) {
 
 // -------------------------------------------------- the native driver ----
 
-#ifndef __EMSCRIPTEN__
+#if defined(KAPOCS_ISMERETEK)
+// rendezesek_ismeretek: what the core tells the page (kapocs_ismeretek), for
+// the page's tests to take its names and limits from the same source.
+int main() {
+    std::puts(kapocs_ismeretek());
+    return 0;
+}
+#elif !defined(__EMSCRIPTEN__)
 #include "eszkoz.h"
 
 namespace {

@@ -2,11 +2,13 @@
 // elements, trees drawn after what an element holds, a form's refusal, a
 // download, a list of choices, the columns' names on a phone's cards, and
 // the link of what is on screen made again after a change, which every
-// view asks for and vezerles.js makes.
+// view asks for and vezerles.js makes; and the limits the page's texts
+// state, filled in from the measuring core.
 //
-// Layout: elements; forms and downloads; the link.
+// Layout: elements; the limits in the texts; forms and downloads; the link.
 
 import { el } from './alapok.js';
+import { HATAROK, ismeretekUtan } from './ismeretek.js';
 import { rajzol } from './rajz.js';
 
 // -------------------------------------------------------- elements ----
@@ -22,6 +24,13 @@ export const hozzafuz = (hova, ...fak) => {
 // Each column's name, for the data-cim of its cells (cella), which a phone shows on its cards.
 export const OSZLOPCIMEK = { hely: 'Hely', rendezes: 'Rendezés', ido_us: 'Idő (µs)', median_us: 'Medián (µs)',
   osszehasonlitas: 'Összehasonlítás', mozgatas: 'Mozgatás', arany: 'Arány' };
+
+// ----------------------------------------- the limits in the texts ----
+
+// The template leaves an empty <span data-hatar="elem"> where a label or a
+// sentence states a limit: its name in HATAROK, filled in as text.
+ismeretekUtan(() =>
+  document.querySelectorAll('[data-hatar]').forEach((e) => (e.textContent = String(HATAROK[e.dataset.hatar]))));
 
 // --------------------------------------------- forms and downloads ----
 

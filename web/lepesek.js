@@ -8,7 +8,8 @@
 // Layout: the bars; the code beside them and the names it gives places;
 // the step-by-step player and its pass table; guessing a step.
 
-import { el, RENDEZESEK, szamNevelo, valtozoNevelo } from './alapok.js';
+import { el, szamNevelo, valtozoNevelo } from './alapok.js';
+import { RENDEZESEK } from './ismeretek.js';
 
 // -------------------------------------------------------- the bars ----
 
@@ -217,27 +218,12 @@ export function felretettMondat(felretett) {
 
 // --------------------------------------------- step-by-step player ----
 
-// A sort's recorded steps from the measuring core's CSV of them (the one
-// the console tool lepesek writes with --csv): each a comparison
+// A sort's recorded steps come from the measuring core as they are (a
+// run's lepesek in kapocs_lepesek's answer): each a comparison
 // {muvelet: 'osszehasonlitas', menet, bal, balErtek, jel, jobb, jobbErtek,
-// eredmeny} or a move {muvelet: 'mozgatas', menet, honnan, hova, ertek}. A
+// eredmeny} or a move {muvelet: 'mozgatas', menet, honnan, hova, ertek}; a
 // place is a position from 1, as the program numbers them, or 'mentett',
-// the sort's saved value (seged, y in the CSV).
-export function lepesekBeolvasasa(csv) {
-  const sorok = csv.trim().split('\n').map((s) => s.split(','));
-  const fej = sorok.shift();
-  const oszlop = Object.fromEntries(fej.map((nev, i) => [nev, i]));
-  const hely = (h) => (/^\d+$/.test(h) ? Number(h) : 'mentett');
-  return sorok.map((c) => {
-    const m = (nev) => c[oszlop[nev]];
-    if (m('muvelet') === 'osszehasonlitas')
-      return {
-        muvelet: 'osszehasonlitas', menet: Number(m('menet')), bal: hely(m('bal_hely')), balErtek: Number(m('bal_ertek')),
-        jel: m('jel'), jobb: hely(m('jobb_hely')), jobbErtek: Number(m('jobb_ertek')), eredmeny: m('eredmeny') === '1',
-      };
-    return { muvelet: 'mozgatas', menet: Number(m('menet')), honnan: hely(m('honnan')), hova: hely(m('hova')), ertek: Number(m('ertek')) };
-  });
-}
+// the sort's saved value (seged, y).
 
 // The state after the first k recorded steps on `kezdo`: the array, the
 // saved value, the counts so far, the last step and its pass, and what it

@@ -6,12 +6,12 @@
 // Layout: the state; drawing a run; playing; guessing; choosing the runs;
 // the values; the controls; the settings a link names.
 
-import { ALAKOK, LEGTOBB_LEPES, RENDEZESEK, cella, cim, csoportos, egeszMezo, el, ertekekBeolvasasa } from './alapok.js';
+import { cella, cim, csoportos, egeszMezo, el, ertekekBeolvasasa } from './alapok.js';
+import { ALAKOK, HATAROK, RENDEZESEK, ismeretekUtan } from './ismeretek.js';
 import { lepesMegjegyzes, megjegyzesFa } from './meresek.js';
 import { SEBESSEGEK, felretettMondat, indexNevek, keszMenetek, kezdetLeiras, kodSzoveg, kodsorok, lejatszas, lepesFajta,
-  lepesLeiras, lepesekBeolvasasa, menettablaReszei, menettablaSorai, oszlopok, pontSzoveg, rutinSorai, sebessegSzoveg,
+  lepesLeiras, menettablaReszei, menettablaSorai, oszlopok, pontSzoveg, rutinSorai, sebessegSzoveg,
   szamlalok, tippBiralat, tippValaszt, tudottHelyek } from './lepesek.js';
-import { LEGNAGYOBB_MAG } from './osztaly.js';
 import { rajzol } from './rajz.js';
 import { $, OSZLOPCIMEK, hozzafuz, letoltes, linkFrissit, urlapHiba, valasztoTolt } from './lap.js';
 import { hibaMutat, munka } from './munkak.js';
@@ -30,9 +30,12 @@ const keskeny = () => window.matchMedia('(max-width: 50em)').matches;
 const tippel = () => $('l-tipp').checked;
 const rejtett = () => $('l-rejtve').checked && !mutatva;
 
-valasztoTolt('l-rendezes', RENDEZESEK);
-hozzafuz($('l-adat'), ALAKOK.map((a, i) => el('option', { value: i }, a.cim + ' (kitöltés)')));
-hozzafuz($('l-masik'), RENDEZESEK.map((r, i) => el('option', { value: i }, r.cim)));
+// The sorts and shapes to choose from, as the core names them.
+ismeretekUtan(() => {
+  valasztoTolt('l-rendezes', RENDEZESEK);
+  hozzafuz($('l-adat'), ALAKOK.map((a, i) => el('option', { value: i }, a.cim + ' (kitöltés)')));
+  hozzafuz($('l-masik'), RENDEZESEK.map((r, i) => el('option', { value: i }, r.cim)));
+});
 const osszesLepes = () => Math.max(0, ...panelek.map((p) => p.lepesek.length));
 const sebesseg = () => SEBESSEGEK[Number($('l-sebesseg').value)];
 
@@ -219,7 +222,7 @@ function futasValaszt() {
   panelek = valasztott.map((index, i) => {
     const f = lepesadat.futasok[index];
     const kod = rutinSorai(FORRAS, f.rendezes);
-    return { elotag: i ? 'l2' : 'l', index, f, lepesek: lepesekBeolvasasa(f.csv), kod, sorok: kodsorok(kod, f.felretett),
+    return { elotag: i ? 'l2' : 'l', index, f, lepesek: f.lepesek, kod, sorok: kodsorok(kod, f.felretett),
       tabla: menettablaReszei(f.menettabla) };
   });
   $('l2-panel').hidden = !panelek[1];
@@ -266,13 +269,13 @@ $('l-adat').addEventListener('change', adatValaszt);
 // them names (forras).
 function lepesErtekek() {
   if ($('l-adat').value === 'beirt') {
-    const b = ertekekBeolvasasa($('l-ertekek').value, LEGTOBB_LEPES);
+    const b = ertekekBeolvasasa($('l-ertekek').value, HATAROK.ertek);
     return b.hiba ? Promise.reject(b)
       : Promise.resolve({ ertekek: b.ertekek, parancs: '--adatok ' + b.ertekek.join(','), forras: { adatok: b.ertekek.join(',') } });
   }
   const alak = Number($('l-adat').value);
-  const n = egeszMezo($('l-elemszam').value, 'Az elemszám', 1, LEGTOBB_LEPES);
-  const mag = egeszMezo($('l-mag').value, 'A mag', 0, LEGNAGYOBB_MAG);
+  const n = egeszMezo($('l-elemszam').value, 'Az elemszám', 1, HATAROK.ertek);
+  const mag = egeszMezo($('l-mag').value, 'A mag', 0, HATAROK.mag);
   if (n.hiba || mag.hiba) return Promise.reject({ hiba: n.hiba || mag.hiba });
   return munka({ fajta: 'adatok', alak: alak, n: n.ertek, mag: mag.ertek }).then((v) => {
     $('l-ertekek').value = v.ertekek.join(',');

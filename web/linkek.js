@@ -5,7 +5,7 @@
 //
 // Layout: the views and their fields; reading a link; making one.
 
-import { RENDEZESEK, ALAKOK } from './alapok.js';
+import { RENDEZESEK, ALAKOK } from './ismeretek.js';
 
 // -------------------------------------- the views and their fields ----
 
@@ -26,11 +26,12 @@ export const LINK_MEZOK = {
 };
 
 // The choices a link names, each {mezo: its name in a sentence, nevek: the
-// names it takes, in the order of the page's choices}.
+// names it takes, in the order of the page's choices}; the sorts' and
+// shapes' names as the core has told them, when a link is read.
 const LINK_VALASZTASOK = {
-  alak: { mezo: 'Az alak', nevek: ALAKOK.map((a) => a.nev) },
-  rendezes: { mezo: 'A rendezés', nevek: RENDEZESEK.map((r) => r.nev) },
-  masik: { mezo: 'A mellette futó rendezés', nevek: RENDEZESEK.map((r) => r.nev) },
+  alak: { mezo: 'Az alak', get nevek() { return ALAKOK.map((a) => a.nev); } },
+  rendezes: { mezo: 'A rendezés', get nevek() { return RENDEZESEK.map((r) => r.nev); } },
+  masik: { mezo: 'A mellette futó rendezés', get nevek() { return RENDEZESEK.map((r) => r.nev); } },
   mod: { mezo: 'A mód', nevek: ['nezes', 'tipp'] },
   rejtve: { mezo: 'A rejtve mező', nevek: ['0', '1'] },
   abra: { mezo: 'Az ábra', nevek: ['muvelet', 'ido'] },

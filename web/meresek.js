@@ -9,7 +9,8 @@
 // Layout: the program's screens and times; the comparison table; notes
 // in two levels; the growth chart.
 
-import { el, RENDEZESEK, ALAKOK, csoportos, tizedes, nevelo, felsorolas, cim, felso } from './alapok.js';
+import { el, csoportos, tizedes, nevelo, felsorolas, cim, felso } from './alapok.js';
+import { RENDEZESEK, ALAKOK } from './ismeretek.js';
 
 // ------------------------------------------- the program's screens ----
 
@@ -59,8 +60,8 @@ export function forditoSzoveg(valasztott) {
   if (!(valasztott & (1 << 1))) return '';
   return 'A böngészős változatot más fordítóprogram készíti, mint a konzolos programot (a fordítóprogram alakítja ' +
     'át a C++ kódot a processzor utasításaivá), ezért egy-egy rendezés itt gyorsabb vagy lassabb lehet, mint a ' +
-    'konzolon, és a rendezések sorrendje is eltérhet. Egy AMD EPYC processzoron például a Minimumkiválasztásos ' +
-    'rendezés a böngészőben gyorsabb volt, mint a konzolos programban. A kódjában egy elágazás van: ha az új elem ' +
+    'konzolon, és a rendezések sorrendje is eltérhet. Egy AMD EPYC processzoron például a ' + RENDEZESEK[1].cim +
+    ' rendezés a böngészőben gyorsabb volt, mint a konzolos programban. A kódjában egy elágazás van: ha az új elem ' +
     'kisebb az eddigi legkisebbnél, megjegyzi a helyét. A konzolos program fordítója ebből elágazás nélküli gépi ' +
     'kódot készít, így minden összehasonlításnak meg kell várnia az előzőt, mert csak abból derül ki, melyik elemmel ' +
     'kell a következőt összehasonlítani. A böngészős változatban az elágazás megmarad, és a processzor megtippeli, ' +

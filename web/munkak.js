@@ -7,6 +7,7 @@
 // Layout: the workers; one job at a time; a failed job; the core's
 // replies; the core's clock and the start.
 
+import { ismeretekAtvetele } from './ismeretek.js';
 import { perc } from './meresek.js';
 import { $ } from './lap.js';
 
@@ -64,6 +65,9 @@ export const haladas = (elotag) => ({ sor: $(elotag + '-haladas'), sav: $(elotag
 meromag.onmessage = (e) => {
   const v = e.data;
   if (v.fajta === 'kesz') {
+    // What the core knows comes with its start, and is taken before any
+    // form is enabled: every choice and label that states it is filled.
+    ismeretekAtvetele(v.ismeretek);
     stopper = v;
     return elkeszult();
   }

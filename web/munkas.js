@@ -16,9 +16,11 @@ Module['stdin'] = function () {
 Module['stdout'] = function () {};
 Module['stderr'] = function () {};
 
-// Ready: with the smallest step of the stopwatch's clock, in µs.
+// Ready: with the smallest step of the stopwatch's clock, in µs, and what
+// the core knows (its sorts, shapes, CSV columns and limits), which the
+// page takes before it enables its forms.
 Module['onRuntimeInitialized'] = function () {
-  postMessage({ fajta: 'kesz', felbontas: Module['_kapocs_felbontas']() });
+  postMessage({ fajta: 'kesz', felbontas: Module['_kapocs_felbontas'](), ismeretek: eredmeny(Module['_kapocs_ismeretek']()) });
 };
 
 // ------------------------------------------------------------ jobs ----

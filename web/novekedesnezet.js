@@ -4,16 +4,20 @@
 //
 // Layout: the sizes; a run; the chart; the settings a link names.
 
-import { ALAKOK, egeszMezo } from './alapok.js';
+import { egeszMezo } from './alapok.js';
+import { ALAKOK, HATAROK, ismeretekUtan } from './ismeretek.js';
 import { megjegyzesFa, novekedesMegjegyzes, novekedesSvg } from './meresek.js';
-import { LEGNAGYOBB_MAG } from './osztaly.js';
 import { rajzol } from './rajz.js';
 import { $, linkFrissit, urlapHiba, valasztoTolt } from './lap.js';
 import { haladas, hibaMutat, munka, stopperOra } from './munkak.js';
 
-valasztoTolt('n-alak', ALAKOK);
-
-const MERETEK = [250, 500, 1000, 2000, 3000, 4000, 5000];
+// Sizes up to the program's largest, HATAROK.elem, added once the core has
+// told it, as are the shapes to choose from.
+const MERETEK = [250, 500, 1000, 2000, 3000, 4000];
+ismeretekUtan(() => {
+  valasztoTolt('n-alak', ALAKOK);
+  MERETEK.push(HATAROK.elem);
+});
 const NOVEKEDES_ISMETLES = 3; // samples per point when the times are asked for
 
 let novekedes = null; // the last chart's data: {idovel, pontok, osztalyok, alak, mag}
@@ -27,7 +31,7 @@ export function novekedesTorles() {
 
 export function novekedesIndit() {
   const idovel = $('n-mertek').value === 'ido';
-  const mag = egeszMezo($('n-mag').value, 'A mag', 0, LEGNAGYOBB_MAG);
+  const mag = egeszMezo($('n-mag').value, 'A mag', 0, HATAROK.mag);
   if (!urlapHiba('n-hiba', mag.hiba)) return novekedesTorles();
   const k = {
     fajta: 'novekedes',

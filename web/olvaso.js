@@ -4,8 +4,10 @@
 // (the page's #olvaso-js, whose text osztalynezet.js starts the worker
 // from). Answers each file as soon as it is read:
 // {fajta: 'fajl', sorszam, eredmeny} with fajlBeolvasasa's result, then
-// {fajta: 'kesz'} once every file of the message is answered.
+// {fajta: 'kesz'} once every file of the message is answered. Each message
+// brings the core's names and limits too, as the page took them.
 
+import { ismeretekAtvetele } from './ismeretek.js';
 import { LEGNAGYOBB_FAJL, fajlBeolvasasa, meretHiba } from './osztaly.js';
 
 // A file read and made sense of, unless it is over the cap: those are
@@ -28,6 +30,7 @@ async function beolvas(fajl) {
 }
 
 onmessage = async (e) => {
+  ismeretekAtvetele(e.data.ismeretek);
   const fajlok = e.data.fajlok;
   for (let i = 0; i < fajlok.length; i++)
     postMessage({ fajta: 'fajl', sorszam: e.data.elso + i, eredmeny: await beolvas(fajlok[i]) });

@@ -5,17 +5,22 @@
 //
 // Layout: the form; the machine; the table; a run; the settings a link names.
 
-import { ALAKOK, LEGTOBB_ELEM, RENDEZESEK, cella, egeszMezo, el } from './alapok.js';
+import { cella, egeszMezo, el } from './alapok.js';
+import { ALAKOK, HATAROK, RENDEZESEK, ismeretekUtan } from './ismeretek.js';
 import { megjegyzesFa, osszevetesCellak, osszevetesMegjegyzes } from './meresek.js';
-import { LEGNAGYOBB_MAG, csvGeppel, gepLeiras } from './osztaly.js';
+import { csvGeppel, gepLeiras } from './osztaly.js';
 import { rajzol } from './rajz.js';
 import { $, OSZLOPCIMEK, hozzafuz, letoltes, linkFrissit, urlapHiba, valasztoTolt } from './lap.js';
 import { haladas, hibaMutat, munka, stopperOra } from './munkak.js';
 
-valasztoTolt('o-alak', ALAKOK);
-
-hozzafuz($('o-rendezesek'), RENDEZESEK.map((r, i) =>
-  el('label', null, el('input', { type: 'checkbox', name: 'o-rendezes', value: i, checked: true }), ' ' + r.cim)));
+// The shapes and sorts to choose from, as the core names them, and the
+// program's largest size as the form's default.
+ismeretekUtan(() => {
+  $('o-elemszam').defaultValue = String(HATAROK.elem);
+  valasztoTolt('o-alak', ALAKOK);
+  hozzafuz($('o-rendezesek'), RENDEZESEK.map((r, i) =>
+    el('label', null, el('input', { type: 'checkbox', name: 'o-rendezes', value: i, checked: true }), ' ' + r.cim)));
+});
 
 // The machine, once: what the browser tells of itself, for every CSV it downloads.
 let gep = gepLeiras(navigator);
@@ -49,9 +54,9 @@ export function osszevetesTorles() {
 }
 
 export function osszevetesIndit() {
-  const n = egeszMezo($('o-elemszam').value, 'Az elemszám', 1, LEGTOBB_ELEM);
-  const mag = egeszMezo($('o-mag').value, 'A mag', 0, LEGNAGYOBB_MAG);
-  const ismetles = egeszMezo($('o-ismetles').value, 'Az ismétlések száma', 1, 100);
+  const n = egeszMezo($('o-elemszam').value, 'Az elemszám', 1, HATAROK.elem);
+  const mag = egeszMezo($('o-mag').value, 'A mag', 0, HATAROK.mag);
+  const ismetles = egeszMezo($('o-ismetles').value, 'Az ismétlések száma', 1, HATAROK.ismetles);
   const valasztott = [...document.querySelectorAll('input[name="o-rendezes"]:checked')]
     .reduce((b, d) => b | (1 << Number(d.value)), 0);
   const nincs = valasztott ? null : 'Válassz legalább egy rendezést a hat közül.';

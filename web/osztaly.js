@@ -11,18 +11,19 @@
 //
 // Layout: limits; the machine; CSV text; bytes into text; one comparison
 // file; the class together; its pairs; its chart; its CSV.
-// Takes the sorts' and shapes' names, el and the numbers' words from alapok.js.
+// Takes el and the numbers' words from alapok.js, and the sorts' and
+// shapes' names, the core's columns and limits from ismeretek.js, which
+// must be taken (ismeretekAtvetele) before any file is read.
 
-import { el, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, csoportos, idoSzoveg, nevelo, cim } from './alapok.js';
+import { el, csoportos, idoSzoveg, nevelo, cim } from './alapok.js';
+import { RENDEZESEK, ALAKOK, HATAROK, CSV_FEJLECEK } from './ismeretek.js';
 
 // ------------------------------------------------------------ limits ----
 
 const LEGNAGYOBB_FAJL = 1024 * 1024; // bytes a class file may have: a comparison's is under 3 KB
 const LEGHOSSZABB_MEZO = 200; // characters a field may have
 const LEGTOBB_FAJL = 200; // files one load takes
-const LEGTOBB_ISMETLES = 100; // repetitions a comparison may ask for, in every tool and the page
-const LEGNAGYOBB_MAG = 4294967295; // the seed is the generator's unsigned
-const LEGNAGYOBB_IDO = 1e9; // µs: a sort of 5000 values longer than 1000 s was not measured
+const LEGNAGYOBB_IDO = 1e9; // µs: a sort of the most values longer than 1000 s was not measured
 const IDEZET = 80; // characters of a refused line quoted back
 
 // ------------------------------------------------------- the machine ----
@@ -59,18 +60,19 @@ function gepLeiras(nav) {
 
 // ---------------------------------------------------------- CSV text ----
 
-// The comparison's columns as each CSV form names them: the core's plain
-// names and its Hungarian headers, then the machine's columns the page
-// adds to what it downloads.
-const CSV_OSZLOPOK = {
-  alak: ['alak', 'Alak'], rendezes: ['rendezes', 'Rendezés'], n: ['n', 'Elemszám'], mag: ['mag', 'Mag'],
-  adatsorok: ['adatsorok', 'Adatsorok'], ismetles: ['ismetles', 'Ismétlések'], helyezes: ['helyezes', 'Hely'],
-  ido_us: ['ido_us', 'Idő (µs)'], median_us: ['median_us', 'Medián (µs)'], korlat: ['korlat', 'Felső korlát'],
-  osszehasonlitas: ['osszehasonlitas', 'Összehasonlítások'], mozgatas: ['mozgatas', 'Mozgatások'],
+// The columns the page adds to the comparison's CSV it downloads: the
+// machine's, by both names, as the core's own columns have them.
+const GEP_NEVEK = {
   processzor: ['processzor', 'Processzor'], bongeszo: ['bongeszo', 'Böngésző'], rendszer: ['rendszer', 'Operációs rendszer'],
   datum: ['datum', 'Dátum'],
 };
-const GEP_OSZLOPOK = ['processzor', 'bongeszo', 'rendszer', 'datum'];
+const GEP_OSZLOPOK = Object.keys(GEP_NEVEK);
+
+// The comparison's columns as each CSV form names them, {plain: [plain,
+// Hungarian]}: the core's own (CSV_FEJLECEK.osszevetes), then the machine's.
+function csvOszlopok() {
+  return { ...Object.fromEntries(CSV_FEJLECEK.osszevetes.map((o) => [o.nev, [o.nev, o.cim]])), ...GEP_NEVEK };
+}
 // Those a file must have to be a comparison's.
 const KELL_OSZLOPOK = ['alak', 'rendezes', 'n', 'mag', 'ido_us', 'osszehasonlitas', 'mozgatas'];
 
@@ -127,9 +129,9 @@ function csvGeppel(csv, gep, datum) {
   if (sorok.length === 0) return csv;
   const hu = jel === ';';
   const vege = csv.includes('\r\n') ? '\r\n' : '\n';
-  const uj = GEP_OSZLOPOK.filter((o) => !sorok[0].includes(CSV_OSZLOPOK[o][hu ? 1 : 0]));
+  const uj = GEP_OSZLOPOK.filter((o) => !sorok[0].includes(GEP_NEVEK[o][hu ? 1 : 0]));
   const ertek = { ...gep, datum };
-  return csvSzoveg(sorok.map((sor, i) => sor.concat(uj.map((o) => (i === 0 ? CSV_OSZLOPOK[o][hu ? 1 : 0] : ertek[o])))), hu, vege);
+  return csvSzoveg(sorok.map((sor, i) => sor.concat(uj.map((o) => (i === 0 ? GEP_NEVEK[o][hu ? 1 : 0] : ertek[o])))), hu, vege);
 }
 
 // ---------------------------------------------------- bytes into text ----
@@ -186,12 +188,13 @@ function osszevetesCsv(szoveg) {
   if (sorok.length < 2) return { hiba: 'üres, vagy csak fejléc van benne', fejlec: true };
   const fej = sorok[0].map((m) => m.trim());
   const hol = {};
-  for (const [o, nevek] of Object.entries(CSV_OSZLOPOK)) hol[o] = fej.findIndex((m) => nevek.includes(m));
+  const oszlopok = csvOszlopok();
+  for (const [o, nevek] of Object.entries(oszlopok)) hol[o] = fej.findIndex((m) => nevek.includes(m));
   const hianyzik = KELL_OSZLOPOK.filter((o) => hol[o] < 0);
   if (hianyzik.length === KELL_OSZLOPOK.length) return { hiba: 'nem az Összevetés fül letöltött CSV-je', fejlec: true };
   if (hianyzik.length)
     return { hiba: 'nem az Összevetés fül letöltött CSV-je: hiányzik belőle ' +
-      hianyzik.map((o) => nevelo(CSV_OSZLOPOK[o][1]) + CSV_OSZLOPOK[o][1]).join(', ') + ' oszlop', fejlec: true };
+      hianyzik.map((o) => nevelo(oszlopok[o][1]) + oszlopok[o][1]).join(', ') + ' oszlop', fejlec: true };
   if (sorok.length > 1 + RENDEZESEK.length) return { hiba: 'több sor van benne, mint ahány rendezés (' + RENDEZESEK.length + ')' };
   const tizedesjel = jel === ';' ? ',' : '.';
   const ki = { sorok: [], gep: {} };
@@ -202,15 +205,15 @@ function osszevetesCsv(szoveg) {
     if (hosszu >= 0) return rossz('egy mező ' + LEGHOSSZABB_MEZO + ' karakternél hosszabb');
     const m = (o) => (hol[o] < 0 ? '' : (sor[hol[o]] || '').trim());
     // Named as the page's table and the Hungarian form name the column.
-    const mezo = (o) => nevelo(CSV_OSZLOPOK[o][1]) + CSV_OSZLOPOK[o][1] + ' mező';
+    const mezo = (o) => nevelo(oszlopok[o][1]) + oszlopok[o][1] + ' mező';
     const nev = (lista, o) => lista.findIndex((x) => x.nev === m(o) || x.cim === m(o));
     const alak = nev(ALAKOK, 'alak'), r = nev(RENDEZESEK, 'rendezes');
     if (alak < 0) return rossz(mezo('alak') + ' („' + idezet(m('alak')) + '”) nem a négy alak egyike');
     if (r < 0) return rossz(mezo('rendezes') + ' („' + idezet(m('rendezes')) + '”) nem a hat rendezés egyike');
     const ertek = {};
     for (const [o, egesz, also, felso, elhagyhato] of [
-      ['n', true, 1, LEGTOBB_ELEM], ['mag', true, 0, LEGNAGYOBB_MAG], ['ido_us', false, 0, LEGNAGYOBB_IDO],
-      ['median_us', false, 0, LEGNAGYOBB_IDO, true], ['ismetles', true, 1, 2 * LEGTOBB_ISMETLES, true],
+      ['n', true, 1, HATAROK.elem], ['mag', true, 0, HATAROK.mag], ['ido_us', false, 0, LEGNAGYOBB_IDO],
+      ['median_us', false, 0, LEGNAGYOBB_IDO, true], ['ismetles', true, 1, 2 * HATAROK.ismetles, true],
       ['helyezes', true, 1, RENDEZESEK.length, true], ['osszehasonlitas', true, 0, Number.MAX_SAFE_INTEGER],
       ['mozgatas', true, 0, Number.MAX_SAFE_INTEGER],
     ]) {
@@ -518,9 +521,10 @@ function osztalySvg(sorok, szeles, betu = 16) {
 // the settings, then per sort the machines, the fastest, the machines'
 // median and the slowest figure, and whether the counts agree.
 function osztalyCsv(o, hu) {
-  const fej = hu
-    ? ['Alak', 'Elemszám', 'Mag', 'Rendezés', 'Gépek', 'Leggyorsabb (µs)', 'Gépek mediánja (µs)', 'Leglassabb (µs)', 'Számlálás egyezik']
-    : ['alak', 'n', 'mag', 'rendezes', 'gepek', 'leggyorsabb_us', 'gepek_median_us', 'leglassabb_us', 'szamlalas_egyezik'];
+  // The setting's columns by the core's names, then the class's own.
+  const fej = ['alak', 'n', 'mag', 'rendezes'].map((o) => csvOszlopok()[o][hu ? 1 : 0]).concat(hu
+    ? ['Gépek', 'Leggyorsabb (µs)', 'Gépek mediánja (µs)', 'Leglassabb (µs)', 'Számlálás egyezik']
+    : ['gepek', 'leggyorsabb_us', 'gepek_median_us', 'leglassabb_us', 'szamlalas_egyezik']);
   const szam = (x) => (x === null ? '' : String(Number(x.toFixed(3))).replace('.', hu ? ',' : '.'));
   const e = o.elvart;
   return csvSzoveg([fej].concat(o.sorok.map((s) => [hu ? ALAKOK[e.alak].cim : ALAKOK[e.alak].nev, e.n, e.mag,
@@ -529,7 +533,7 @@ function osztalyCsv(o, hu) {
 }
 
 export {
-  LEGNAGYOBB_FAJL, LEGHOSSZABB_MEZO, LEGTOBB_FAJL, LEGTOBB_ISMETLES, LEGNAGYOBB_MAG, LEGNAGYOBB_IDO, gepLeiras,
-  CSV_OSZLOPOK, csvMezok, csvSzoveg, csvGeppel, szovegge, szamMezo, osszevetesCsv, fajlBeolvasasa, meretHiba, median,
+  LEGNAGYOBB_FAJL, LEGHOSSZABB_MEZO, LEGTOBB_FAJL, LEGNAGYOBB_IDO, gepLeiras,
+  GEP_NEVEK, csvOszlopok, csvMezok, csvSzoveg, csvGeppel, szovegge, szamMezo, osszevetesCsv, fajlBeolvasasa, meretHiba, median,
   tobbseg, osztalyOsszesites, ismetlesek, LECKE_PAROK, parok, logOsztas, osztalySvg, osztalyCsv,
 };

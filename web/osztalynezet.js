@@ -5,15 +5,20 @@
 //
 // Layout: the worker; the settings; loading files and folders; drawing.
 // vezerles.js calls osztalyUjrarajzol when the view comes into sight or the
-// window's size changes.
+// window's size changes; oldal.js calls osztalyKitoltes once the measuring
+// core has told its sorts, shapes and limits and the comparison's form has
+// its defaults.
 
-import { el, cella, RENDEZESEK, ALAKOK, LEGTOBB_ELEM, csoportos, idoSzoveg, cim, egeszMezo } from './alapok.js';
-import { LEGNAGYOBB_FAJL, LEGHOSSZABB_MEZO, LEGTOBB_FAJL, LEGNAGYOBB_MAG, tobbseg, osztalyOsszesites, ismetlesek, LECKE_PAROK,
+import { el, cella, csoportos, idoSzoveg, cim, egeszMezo } from './alapok.js';
+import { RENDEZESEK, ALAKOK, HATAROK, CSV_FEJLECEK } from './ismeretek.js';
+import { LEGNAGYOBB_FAJL, LEGHOSSZABB_MEZO, LEGTOBB_FAJL, tobbseg, osztalyOsszesites, ismetlesek, LECKE_PAROK,
   parok, osztalySvg, osztalyCsv } from './osztaly.js';
 import { rajzol } from './rajz.js';
 
 let ujrarajzolo = () => {}; // the view's drawing at the size shown, once it is wired up below
 export const osztalyUjrarajzol = () => ujrarajzolo();
+let kitolto = () => {}; // the settings' choices and defaults, once wired up below
+export const osztalyKitoltes = () => kitolto();
 
 (function () {
   const $ = (id) => document.getElementById(id);
@@ -68,20 +73,22 @@ export const osztalyUjrarajzol = () => ujrarajzolo();
   // ---------------------------------------------------- the settings ----
 
   // The comparison form's own defaults, the lesson's measurement.
-  rajzol($('osztaly-alak'), ALAKOK.map((a) => el('option', { value: a.nev }, a.cim)));
-  $('osztaly-n').value = $('o-elemszam').defaultValue;
-  $('osztaly-mag').value = $('o-mag').defaultValue;
-  for (const id of ['osztaly-par-a', 'osztaly-par-b'])
-    rajzol($(id), RENDEZESEK.map((r) => el('option', { value: r.nev }, r.cim)));
-  $('osztaly-par-b').selectedIndex = 1;
+  kitolto = () => {
+    rajzol($('osztaly-alak'), ALAKOK.map((a) => el('option', { value: a.nev }, a.cim)));
+    $('osztaly-n').value = $('o-elemszam').defaultValue;
+    $('osztaly-mag').value = $('o-mag').defaultValue;
+    for (const id of ['osztaly-par-a', 'osztaly-par-b'])
+      rajzol($(id), RENDEZESEK.map((r) => el('option', { value: r.nev }, r.cim)));
+    $('osztaly-par-b').selectedIndex = 1;
+  };
   $('osztaly-korlatok').textContent = 'Egyszerre legfeljebb ' + LEGTOBB_FAJL + ' fájlt olvas be, fájlonként legfeljebb ' +
     csoportos(LEGNAGYOBB_FAJL / 1024) + ' KB-ot, egy mezőben legfeljebb ' + LEGHOSSZABB_MEZO + ' karaktert (egy ' +
     'Összevetés-fájl néhány KB).';
 
   // The settings typed, or null with the refusal shown.
   function elvart() {
-    const n = egeszMezo($('osztaly-n').value, 'Az elemszám', 1, LEGTOBB_ELEM);
-    const mag = egeszMezo($('osztaly-mag').value, 'A mag', 0, LEGNAGYOBB_MAG);
+    const n = egeszMezo($('osztaly-n').value, 'Az elemszám', 1, HATAROK.elem);
+    const mag = egeszMezo($('osztaly-mag').value, 'A mag', 0, HATAROK.mag);
     hiba(n.hiba || mag.hiba);
     if (n.hiba || mag.hiba) return null;
     return { n: n.ertek, alak: ALAKOK.findIndex((a) => a.nev === $('osztaly-alak').value), mag: mag.ertek };
@@ -117,11 +124,14 @@ export const osztalyUjrarajzol = () => ujrarajzolo();
   // of one load are not read, and are named among the files left out.
   // `mas`: how many files of a folder were passed over as no CSV.
   function betolt(lista, mas = 0) {
+    // The files are read by the core's names and limits, which come with its start.
+    if (RENDEZESEK.length === 0) return uzenet('A lap még indul: egy pillanat múlva töltsd be újra a fájlokat.');
     uzenet(mas ? 'A mappa ' + mas + ' nem CSV-fájlját a lap nem olvasta be.' : lista.length ? '' : 'Nem volt benne CSV-fájl.');
     if (lista.length === 0) return;
     const uj = lista.slice(0, LEGTOBB_FAJL);
     if (!olvaso) olvasoIndit();
-    olvaso.postMessage({ fajlok: uj, elso: adott });
+    olvaso.postMessage({ fajlok: uj, elso: adott, ismeretek: { rendezesek: RENDEZESEK, alakok: ALAKOK, hatarok: HATAROK,
+      oszlopok: CSV_FEJLECEK } });
     lista.slice(LEGTOBB_FAJL).forEach((f, i) => (fajlok[adott + LEGTOBB_FAJL + i] = { nev: f.name, ok: 'hibas',
       hiba: 'egyszerre legfeljebb ' + LEGTOBB_FAJL + ' fájlt olvas be a lap, ezt már nem; töltsd be külön' }));
     adott += lista.length;

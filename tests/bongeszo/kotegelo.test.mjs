@@ -1,7 +1,9 @@
 // The page's build-time bundler (web/kotegelo.js) on small module sets,
 // as a table of what it makes of them or refuses, and on the page's own
-// worker, whose bundle must read a class file as the page's modules do:
-// node --test tests/bongeszo/kotegelo.test.mjs
+// worker, whose bundle must read a class file as the page's modules do,
+// with the core's names and limits as the page sends them:
+// node --test tests/bongeszo/kotegelo.test.mjs, with RENDEZESEK_ISMERETEK
+// set (tests/bongeszo/node.sh).
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
@@ -12,6 +14,7 @@ import path from 'node:path';
 import vm from 'node:vm';
 import { kotegel } from '../../web/kotegelo.js';
 import { fajlBeolvasasa } from '../../web/osztaly.js';
+import { ismeretek } from './ismeretek.mjs';
 
 const ide = path.dirname(new URL(import.meta.url).pathname);
 const KOTEGELO = path.resolve(ide, '../../web/kotegelo.js');
@@ -97,8 +100,10 @@ test('the command line writes the bundle and its modules for make, or says why n
 });
 
 // The class view's worker, bundled as the build bundles it and run as a
-// worker would run it: a class file sent in comes back read.
+// worker would run it: a class file sent in, with the core's facts as the
+// page sends them, comes back read.
 test("the page's worker bundle reads a class file as the page's modules do", async () => {
+  const j = ismeretek();
   const szoveg = kotegel(path.resolve(ide, '../../web/olvaso.js')).szoveg;
   const valaszok = [];
   const kornyezet = { postMessage: (v) => valaszok.push(v), onmessage: null, console, TextDecoder };
@@ -106,7 +111,7 @@ test("the page's worker bundle reads a class file as the page's modules do", asy
   const bajtok = fs.readFileSync(path.resolve(ide, 'osztaly', 'gep1.csv'));
   const fajl = { name: 'gep1.csv', size: bajtok.length, arrayBuffer: async () => bajtok.buffer.slice(bajtok.byteOffset,
     bajtok.byteOffset + bajtok.length) };
-  await kornyezet.onmessage({ data: { fajlok: [fajl], elso: 3, azonosito: 9 } });
+  await kornyezet.onmessage({ data: { fajlok: [fajl], elso: 3, azonosito: 9, ismeretek: j } });
   // As the worker's messages would arrive: copies, in this realm's objects.
   const kapott = JSON.parse(JSON.stringify(valaszok));
   const vart = JSON.parse(JSON.stringify(fajlBeolvasasa('gep1.csv', new Uint8Array(bajtok))));

@@ -70,7 +70,8 @@ import { pathToFileURL } from 'node:url';
 import { execFileSync } from 'node:child_process';
 import { lassuGep } from './lassugep.mjs';
 import { pillanatkep, munkasok, figyel as szalFigyel, kulonbseg, elvettMs, ablakban } from './szalido.mjs';
-import { RENDEZESEK, ALAKOK } from '../../web/alapok.js';
+import { RENDEZESEK, ALAKOK } from '../../web/ismeretek.js';
+import { ismeretek } from './ismeretek.mjs';
 
 const [oldal, npm, nativ, korokSzoveg] = process.argv.slice(2);
 const korok = Number(korokSzoveg || 5);
@@ -81,6 +82,8 @@ if (!reszek.every((r) => [1, 2, 3, 4, 5].includes(r))) {
 }
 const require = createRequire(path.resolve(npm) + '/');
 const puppeteer = require('puppeteer-core');
+// The sorts and shapes as the core names them: from rendezesek_ismeretek, built beside NATIV.
+ismeretek(process.env.RENDEZESEK_ISMERETEK || path.join(path.dirname(nativ), 'rendezesek_ismeretek'));
 const varas = 600000;
 const figyel = { timeout: varas, polling: 'mutation' };
 

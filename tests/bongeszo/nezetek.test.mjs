@@ -1,14 +1,23 @@
 // The browser edition's pure functions (web/alapok.js, meresek.js,
-// lepesek.js, linkek.js), as tables of facts:
-// node --test tests/bongeszo/nezetek.test.mjs
+// lepesek.js, linkek.js), as tables of facts, all with the core's names
+// and limits as the page takes them, and its readers of typed values with
+// inputs fast-check generates: node --test tests/bongeszo/nezetek.test.mjs,
+// with fast-check on NODE_PATH and RENDEZESEK_ISMERETEK set
+// (tests/bongeszo/node.sh).
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { createRequire } from 'node:module';
+import * as ismeretekModul from '../../web/ismeretek.js';
 import * as alapok from '../../web/alapok.js';
 import * as meresek from '../../web/meresek.js';
 import * as lepesek from '../../web/lepesek.js';
 import * as linkek from '../../web/linkek.js';
-const n = { ...alapok, ...meresek, ...lepesek, ...linkek };
+import { ismeretek } from './ismeretek.mjs';
+// fast-check from NODE_PATH, where node.sh installs it; an import would not look there.
+const fc = createRequire(import.meta.url)('fast-check');
+const n = { ...ismeretekModul, ...alapok, ...meresek, ...lepesek, ...linkek };
+const H = ismeretek().hatarok;
 
 // The markup a tree (n.el) stands for, as the page's nodes would read back:
 // text and attribute values escaped, every element closed.
@@ -103,10 +112,36 @@ test('typed values: separators, signs, a limit, and what is refused', () => {
     ['2147483647,-2147483648', [2147483647, -2147483648]],
   ])
     assert.deepEqual(n.ertekekBeolvasasa(szoveg), { ertekek: v });
-  for (const szoveg of ['', ' , ', '5,x', '1.5', '2147483648', Array(5001).fill('1').join(',')])
+  for (const szoveg of ['', ' , ', '5,x', '1.5', '2147483648', Array(H.elem + 1).fill('1').join(',')])
     assert.ok(n.ertekekBeolvasasa(szoveg).hiba, szoveg.slice(0, 20));
-  assert.equal(n.ertekekBeolvasasa(Array(50).fill('1').join(','), n.LEGTOBB_LEPES).ertekek.length, 50);
-  assert.ok(n.ertekekBeolvasasa(Array(51).fill('1').join(','), n.LEGTOBB_LEPES).hiba);
+  assert.equal(n.ertekekBeolvasasa(Array(H.elem).fill('1').join(',')).ertekek.length, H.elem);
+  assert.equal(n.ertekekBeolvasasa(Array(H.ertek).fill('1').join(','), H.ertek).ertekek.length, H.ertek);
+  assert.ok(n.ertekekBeolvasasa(Array(H.ertek + 1).fill('1').join(','), H.ertek).hiba);
+});
+
+// Text as a user might type or paste it: digits, signs, separators, blanks
+// and letters in any order, numbers near the limits, or anything at all.
+const begepelt = fc.oneof(
+  fc.array(fc.constantFrom('0', '1', '9', '-', '+', '−', ',', ';', ' ', '\n', '\u00a0', '.', 'e', 'x', '5000', '2147483648'),
+    { maxLength: 40 }).map((d) => d.join('')),
+  fc.array(fc.integer({ min: -3e9, max: 3e9 }), { maxLength: 70 }).map((x) => x.join(',')),
+  fc.string({ maxLength: 30 }));
+
+test('typed values, whatever they are: no throw, a refusal in a Hungarian sentence, or values within the core\'s limits', () => {
+  for (const [mezo, legtobb] of [['elem', H.elem], ['ertek', H.ertek]])
+    fc.assert(fc.property(begepelt, (szoveg) => {
+      const b = n.ertekekBeolvasasa(szoveg, legtobb);
+      if (b.hiba) return b.hiba.startsWith('A Számok mezőbe legfeljebb ' + legtobb + ' egész számot írj') && /\.$/.test(b.hiba);
+      return b.ertekek.length >= 1 && b.ertekek.length <= legtobb &&
+        b.ertekek.every((x) => Number.isInteger(x) && x >= H.szam_also && x <= H.szam_felso);
+    }), { numRuns: 300, seed: mezo.length });
+  for (const [mezo, also, felso] of [['Az elemszám', 1, H.elem], ['Az ismétlések száma', 1, H.ismetles],
+    ['A mag', 0, H.mag], ['Az elemszám', 1, H.ertek]])
+    fc.assert(fc.property(fc.oneof(begepelt, fc.integer({ min: also - 2, max: felso + 2 }).map(String)), (szoveg) => {
+      const b = n.egeszMezo(szoveg, mezo, also, felso);
+      if (b.hiba) return b.hiba.startsWith(mezo + ' ' + n.csoportos(also) + ' és ' + n.csoportos(felso) + ' közötti egész szám lehet; ');
+      return Number.isInteger(b.ertek) && b.ertek >= also && b.ertek <= felso;
+    }), { numRuns: 300, seed: felso % 1000 });
 });
 
 test('bars: one per value, marked by what the step does and what the sort knows, places below, the saved value apart', () => {
@@ -219,28 +254,17 @@ test('the program\'s six times from its screens, in the order it ran them', () =
   assert.deepEqual(n.programIdok(kesz.slice(0, 3)).length, 2);
 });
 
-// Simple exchange on 2,1 as the core's CSV has it (lepesek --adatok 2,1
-// --rendezes egyszerucseres --csv): compare places 1 and 2, then the
-// exchange through the saved value, seged.
-const csv =
-  'rendezes,sorszam,muvelet,menet,bal_hely,bal_ertek,jel,jobb_hely,jobb_ertek,eredmeny,honnan,hova,ertek\n' +
-  'egyszerucseres,1,osszehasonlitas,1,1,2,>,2,1,1,,,\n' +
-  'egyszerucseres,2,mozgatas,1,,,,,,,1,seged,2\n' +
-  'egyszerucseres,3,mozgatas,1,,,,,,,2,1,1\n' +
-  'egyszerucseres,4,mozgatas,1,,,,,,,seged,2,2\n';
-
-test('the core\'s CSV of the steps read back: kinds, places, the saved value, values, results', () => {
-  assert.deepEqual(n.lepesekBeolvasasa(csv), [
-    { muvelet: 'osszehasonlitas', menet: 1, bal: 1, balErtek: 2, jel: '>', jobb: 2, jobbErtek: 1, eredmeny: true },
-    { muvelet: 'mozgatas', menet: 1, honnan: 1, hova: 'mentett', ertek: 2 },
-    { muvelet: 'mozgatas', menet: 1, honnan: 2, hova: 1, ertek: 1 },
-    { muvelet: 'mozgatas', menet: 1, honnan: 'mentett', hova: 2, ertek: 2 },
-  ]);
-  assert.deepEqual(n.lepesekBeolvasasa(csv.split('\n')[0] + '\n'), []);
-});
+// Simple exchange on 2,1 as the core gives its steps (kapocs_lepesek; the
+// same as lepesek --adatok 2,1 --rendezes egyszerucseres --csv): compare
+// places 1 and 2, then the exchange through the saved value, seged.
+const csereLepesei = [
+  { muvelet: 'osszehasonlitas', menet: 1, bal: 1, balErtek: 2, jel: '>', jobb: 2, jobbErtek: 1, eredmeny: true },
+  { muvelet: 'mozgatas', menet: 1, honnan: 1, hova: 'mentett', ertek: 2 },
+  { muvelet: 'mozgatas', menet: 1, honnan: 2, hova: 1, ertek: 1 },
+  { muvelet: 'mozgatas', menet: 1, honnan: 'mentett', hova: 2, ertek: 2 },
+];
 
 test('the player: the array, the saved value, the counts and what is highlighted after each step', () => {
-  const lepesek = n.lepesekBeolvasasa(csv);
   for (const [k, tomb, mentett, o, m, kiemeles, mentettOsztaly] of [
     [0, [2, 1], null, 0, 0, {}, ''],
     [1, [2, 1], null, 1, 0, { 0: 'hasonlit', 1: 'hasonlit' }, ''],
@@ -250,14 +274,14 @@ test('the player: the array, the saved value, the counts and what is highlighted
     [9, [1, 2], 2, 1, 3, { 1: 'mozog' }, 'honnan'],
     [-1, [2, 1], null, 0, 0, {}, ''],
   ]) {
-    const a = n.lejatszas([2, 1], lepesek, k);
+    const a = n.lejatszas([2, 1], csereLepesei, k);
     assert.deepEqual([a.tomb, a.mentett, a.osszehasonlitas, a.mozgatas, a.kiemeles, a.mentettOsztaly],
       [tomb, mentett, o, m, kiemeles, mentettOsztaly], 'k=' + k);
   }
 });
 
 test('a step in words, with the places as the console tool names them', () => {
-  const [h, m1, , m3] = n.lepesekBeolvasasa(csv);
+  const [h, m1, , m3] = csereLepesei;
   assert.equal(n.lepesLeiras(h, 1, 'seged'), '1. lépés, 1. menet: összehasonlítás r[1] > r[2], azaz 2 > 1: igaz');
   assert.equal(n.lepesLeiras(m1, 2, 'seged'), '2. lépés, 1. menet: mozgatás r[1] → seged, az érték: 2');
   assert.equal(n.lepesLeiras(m3, 4, 'seged'), '4. lépés, 1. menet: mozgatás seged → r[2], az érték: 2');

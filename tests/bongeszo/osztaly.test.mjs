@@ -1,18 +1,24 @@
 // The class files' reader and the class view's pure functions
 // (web/osztaly.js), as tables of facts and, for the reader, with inputs
-// fast-check generates: node --test tests/bongeszo/osztaly.test.mjs, with
-// fast-check on NODE_PATH (tests/bongeszo/node.sh).
+// fast-check generates, all with the core's names, columns and limits as
+// the page takes them: node --test tests/bongeszo/osztaly.test.mjs, with
+// fast-check on NODE_PATH and RENDEZESEK_ISMERETEK set
+// (tests/bongeszo/node.sh).
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import * as ismeretekModul from '../../web/ismeretek.js';
 import * as alapok from '../../web/alapok.js';
 import * as osztaly from '../../web/osztaly.js';
+import { ismeretek } from './ismeretek.mjs';
 // fast-check from NODE_PATH, where node.sh installs it; an import would not look there.
 const fc = createRequire(import.meta.url)('fast-check');
-const n = { ...alapok, ...osztaly };
+const n = { ...ismeretekModul, ...alapok, ...osztaly };
+// The core's names, columns and limits, as the page takes them.
+ismeretek();
 const ide = path.dirname(new URL(import.meta.url).pathname);
 
 // The fixtures: gep1.csv from the console's --csv, gep2.csv the page's
@@ -146,7 +152,7 @@ test('bytes into text: UTF-8 with a mark or without, Windows-1250, and what no t
 // time, comparisons]}, a bound where the place is null.
 function gepfajl(sorok, { mag = 1, gep = null, ism = 9, hu = false } = {}) {
   const fej = ['alak', 'rendezes', 'n', 'mag', 'ismetles', 'helyezes', 'ido_us', 'median_us', 'korlat', 'osszehasonlitas',
-    'mozgatas'].concat(gep ? ['processzor', 'bongeszo', 'rendszer', 'datum'] : []).map((o) => n.CSV_OSZLOPOK[o][hu ? 1 : 0]);
+    'mozgatas'].concat(gep ? ['processzor', 'bongeszo', 'rendszer', 'datum'] : []).map((o) => n.csvOszlopok()[o][hu ? 1 : 0]);
   const tort = (x) => String(x).replace('.', hu ? ',' : '.');
   return n.csvSzoveg([fej].concat(Object.entries(sorok).map(([r, [hely, ido, o = 10]]) => [hu ? 'véletlen' : 'veletlen',
     hu ? n.cim(r) : r, 500, mag, ism, hely ?? '', tort(ido), tort(ido * 2), hely ? 0 : 1, o, 20]

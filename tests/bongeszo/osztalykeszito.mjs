@@ -76,7 +76,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { lassuGep, statSzoveg } from './lassugep.mjs';
-import { RENDEZESEK, ALAKOK } from '../../web/alapok.js';
+import { RENDEZESEK, ALAKOK } from '../../web/ismeretek.js';
+import { ismeretek } from './ismeretek.mjs';
 
 const [oldal, osszevetesProgram, npmKonyvtar, celArg] = process.argv.slice(2);
 if (!oldal || !osszevetesProgram || !npmKonyvtar) {
@@ -86,6 +87,8 @@ if (!oldal || !osszevetesProgram || !npmKonyvtar) {
 const require = createRequire(path.resolve(npmKonyvtar) + '/');
 const puppeteer = require('puppeteer-core');
 const ide = path.dirname(new URL(import.meta.url).pathname);
+// The sorts and shapes as the core names them: from rendezesek_ismeretek, built in web/ beside bench/.
+ismeretek(process.env.RENDEZESEK_ISMERETEK || path.resolve(path.dirname(osszevetesProgram), '../web/rendezesek_ismeretek'));
 const cel = path.resolve(celArg || path.join(ide, 'osztaly', 'osztaly30'));
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const varas = 600000; // no wait lasts longer than this

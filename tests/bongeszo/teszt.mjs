@@ -20,7 +20,7 @@
 // file's size, how soon the page is usable, and each sort's time in the
 // browser beside the native build's on the same data sets.
 //
-// node teszt.mjs OLDAL.html MUNKAKONYVTAR NATIV_PROGRAM LEPESEK_PROGRAM OSSZEVETES_PROGRAM
+// node teszt.mjs OLDAL.html MUNKAKONYVTAR NATIV_PROGRAM LEPESEK_PROGRAM OSSZEVETES_PROGRAM ISMERETEK_PROGRAM
 // puppeteer-core comes from MUNKAKONYVTAR/npm (npm ci there, see bongeszo.sh).
 
 import { execFileSync } from 'node:child_process';
@@ -30,12 +30,15 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { RENDEZESEK, ALAKOK } from '../../web/alapok.js';
+import { RENDEZESEK, ALAKOK } from '../../web/ismeretek.js';
+import { ismeretek as ismeretekBe } from './ismeretek.mjs';
 
-const [oldal, munka, nativ, lepesekProgram, osszevetesProgram] = process.argv.slice(2);
+const [oldal, munka, nativ, lepesekProgram, osszevetesProgram, ismeretekProgram] = process.argv.slice(2);
 const require = createRequire(path.resolve(munka, 'npm') + '/');
 const puppeteer = require('puppeteer-core');
 const ide = path.dirname(new URL(import.meta.url).pathname);
+// The sorts and shapes as the core names them, as the page takes them.
+const ismeretek = ismeretekBe(ismeretekProgram);
 const forrasSorai = fs.readFileSync(path.resolve(ide, '../../src/main.cpp'), 'utf8').split('\n');
 
 const varas = 300000; // no wait lasts longer than this: the test never hangs
@@ -487,6 +490,15 @@ try {
   const programFelbontas = lepesSzam(/csak ([\d\s]+) µs-onként/);
   const stopperFelbontas = lepesSzam(/ott (?:is )?([\d\s]+) µs-(?:onként lép|os lépést mért)/);
   allit(programFelbontas > 0 && stopperFelbontas > 0, 'a lap nem mondja meg az órák felbontását: ' + ora);
+  // The limits the labels and texts state are the core's, filled in by the
+  // time the forms are usable (the template holds none: ismeretek.test.mjs).
+  const cimkek = await lap.evaluate(() => ['o-elemszam', 'o-ismetles', 'l-ertekek', 'l-elemszam']
+    .map((id) => document.getElementById(id).closest('label').textContent.trim()));
+  const hat = ismeretek.hatarok;
+  allit(JSON.stringify(cimkek) === JSON.stringify(['Elemszám (1–' + hat.elem + ')', 'Ismétlés (1–' + hat.ismetles + ')',
+    'Számok (legfeljebb ' + hat.ertek + ')', 'Elemszám (1–' + hat.ertek + ')']), 'a mezők címkéi: ' + JSON.stringify(cimkek));
+  allit(await lap.evaluate(() => [...document.querySelectorAll('[data-hatar]')].every((e) => /^\d+$/.test(e.textContent))),
+    'egy határ helye üresen maradt');
 
   // ------------------------------------------- the seven screens ----
 
@@ -884,7 +896,9 @@ try {
   allit(egy.szamlalo.startsWith('Lépés: 0 / 0') && egy.gombok.every(Boolean), 'egy érték: ' + JSON.stringify(egy));
   // What is refused, in the page's own words; each refusal clears the run
   // before it, which was playing: nothing of it stays on screen or plays on.
-  for (const [ertekek, varhato] of [['5,x', '„x” nem egész szám'], ['', 'például'], [Array(51).fill(1).join(), 'most 51 szám']]) {
+  const legtobb = ismeretek.hatarok.ertek;
+  for (const [ertekek, varhato] of [['5,x', '„x” nem egész szám'], ['', 'például'],
+    [Array(legtobb + 1).fill(1).join(), 'most ' + (legtobb + 1) + ' szám']]) {
     await beir(kicsi);
     await lap.waitForFunction((k) => document.getElementById('l-oszlopok').dataset.tomb === k, { timeout: varas }, kicsi);
     await lap.$eval('#l-sebesseg', (e) => {
@@ -894,7 +908,7 @@ try {
     await lap.click('#l-lejatszas');
     await beir(ertekek);
     const h = await szoveg('l-hiba');
-    allit(h.startsWith('A Számok mezőbe legfeljebb 50 egész számot írj') && h.includes(varhato) && !angol.test(h), JSON.stringify(ertekek) + ': ' + h);
+    allit(h.startsWith('A Számok mezőbe legfeljebb ' + legtobb + ' egész számot írj') && h.includes(varhato) && !angol.test(h), JSON.stringify(ertekek) + ': ' + h);
     const utana = () => lap.evaluate(() => ({
       oszlopok: document.querySelectorAll('#l-oszlopok > *').length, kod: document.querySelectorAll('#l-kod li').length,
       tabla: document.getElementById('l-menettabla').textContent, szamok: document.querySelectorAll('#lepes-szamok tbody tr').length,
