@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 // ------------------------------------------------------- CSV columns ----
 
-const std::vector<Oszlop> osszevetesoszlopok = {
+namespace {
+
+const Oszlop osszevetes[] = {
     {"alak", "Alak"},
     {"rendezes", "Rendezés"},
     {"n", "Elemszám"},
@@ -27,14 +30,19 @@ const std::vector<Oszlop> osszevetesoszlopok = {
     {"processzormag", "Processzormag"},
 };
 
-const std::vector<Oszlop> lepesoszlopok = {
+const Oszlop lepes[] = {
     {"rendezes", "Rendezés"},     {"sorszam", "Sorszám"},     {"muvelet", "Művelet"}, {"menet", "Menet"},
     {"bal_hely", "Bal hely"},     {"bal_ertek", "Bal érték"}, {"jel", "Jel"},         {"jobb_hely", "Jobb hely"},
     {"jobb_ertek", "Jobb érték"}, {"eredmeny", "Eredmény"},   {"honnan", "Honnan"},   {"hova", "Hová"},
     {"ertek", "Érték"},
 };
 
-std::vector<std::string> fejlecsor(const std::vector<Oszlop> &oszlopok, Forma f) {
+} // namespace
+
+const Oszloptabla osszevetesoszlopok = {std::begin(osszevetes), std::end(osszevetes)};
+const Oszloptabla lepesoszlopok = {std::begin(lepes), std::end(lepes)};
+
+std::vector<std::string> fejlecsor(const Oszloptabla &oszlopok, Forma f) {
     std::vector<std::string> sor;
     for (const Oszlop &o : oszlopok)
         sor.push_back(f == Forma::magyar ? o.cim : o.nev);

@@ -24,11 +24,20 @@ struct Oszlop {
     const char *nev, *cim;
 };
 
-extern const std::vector<Oszlop> osszevetesoszlopok; // the comparison's CSV, in its order
-extern const std::vector<Oszlop> lepesoszlopok;      // the steps' CSV (lepescsv, menetek.h), in its order
+// A fixed table of columns. Arrays, not vectors: nothing of the core
+// allocates before main, where memory running out could not be the
+// tools' one line.
+struct Oszloptabla {
+    const Oszlop *eleje, *vege;
+    const Oszlop *begin() const { return eleje; }
+    const Oszlop *end() const { return vege; }
+};
+
+extern const Oszloptabla osszevetesoszlopok; // the comparison's CSV, in its order
+extern const Oszloptabla lepesoszlopok;      // the steps' CSV (lepescsv, menetek.h), in its order
 
 // A CSV's header row in form f: the plain names or the Hungarian ones.
-std::vector<std::string> fejlecsor(const std::vector<Oszlop> &oszlopok, Forma f);
+std::vector<std::string> fejlecsor(const Oszloptabla &oszlopok, Forma f);
 
 // ---------------------------------------------------- the comparison ----
 

@@ -94,11 +94,11 @@ std::string nevek(const char *const *nev, const char *const *cim, int n) {
 }
 
 // The same of CSV columns.
-std::string oszlopok(const std::vector<Oszlop> &o) {
-    std::string s = "[";
-    for (size_t i = 0; i < o.size(); i++)
-        s += std::string(i ? "," : "") + "{" + mezo("nev", o[i].nev) + "," + mezo("cim", o[i].cim) + "}";
-    return s + "]";
+std::string oszlopok(const Oszloptabla &o) {
+    std::string s;
+    for (const Oszlop &c : o)
+        s += std::string(s.empty() ? "" : ",") + "{" + mezo("nev", c.nev) + "," + mezo("cim", c.cim) + "}";
+    return "[" + s + "]";
 }
 
 // A place as the page's player names it: a position from 1, or "mentett",
