@@ -33,8 +33,10 @@ namespace {
 
 // ------------------------------------------------------- expectations ----
 
-const std::string rejtettsor = "rendezesek: nincs telepítve a luit, ezért az ékezetes betűk hibásan jelenhetnek "
-                               "meg; így telepíthető: sudo apt-get install x11-utils\n"; // the launcher's hint
+// the launcher's hint
+const std::string rejtettsor = "rendezesek: nincs telepítve a luit, ezért az ékezetes betűk hibásan jelenhettek "
+                               "meg; a luit az x11-utils csomagban van (sudo apt-get install x11-utils), újabb "
+                               "rendszereken a luit csomagban (sudo apt-get install luit)\n";
 const std::string varakozas = "nyomjon meg egy billenty";          // the prompt's plain-ASCII part
 
 // The text as a UTF-8 terminal shows it: each letter the program uses,
@@ -526,8 +528,8 @@ TEST(Installed, WithoutItsProgramFailsWith127) {
     ASSERT_TRUE(WIFEXITED(f.allapot)) << f.allapot;
     EXPECT_EQ(WEXITSTATUS(f.allapot), 127);
     EXPECT_EQ(f.kimenet, "");
-    EXPECT_EQ(f.hibakimenet, "rendezesek: nincs meg a program (" + el.gyoker + "/bin/../libexec/rendezesek/rendezesek" +
-                                 "); fordítsa le, vagy telepítse újra a rendezesek csomagot\n");
+    EXPECT_EQ(f.hibakimenet, "rendezesek: nem található a program: " + el.gyoker + "/libexec/rendezesek/rendezesek" +
+                                 "; a rendezesek csomag újratelepítése pótolja\n");
 }
 
 // In the source tree tools/run starts the program it is given, as in
