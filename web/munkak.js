@@ -77,7 +77,7 @@ meromag.onmessage = (e) => {
 // A worker that did not start, in the page's words; the program's too.
 export const nemindult = (e) => {
   console.error(e);
-  $('allapot').textContent = 'A rendezőprogram nem indult el ebben a böngészőben; próbáld meg egy frissebb változattal.';
+  $('allapot').textContent = 'A rendezőprogram nem indult el ebben a böngészőben; próbáld meg egy frissebb böngészővel.';
   $('allapot').className = 'hiba';
 };
 meromag.onerror = nemindult;

@@ -43,7 +43,7 @@ export const osztalyKitoltes = () => kitolto();
     };
     olvaso.onerror = (e) => {
       console.error(e);
-      hiba('A fájlok olvasása nem indult el ebben a böngészőben; próbáld meg egy frissebb változattal.');
+      hiba('A fájlok olvasása nem indult el ebben a böngészőben; próbáld meg egy frissebb böngészővel.');
     };
   }
 
