@@ -6,6 +6,7 @@
 #include "rutinok.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -169,15 +170,10 @@ const Nevtar rendezesnevtar = {rendezeskeres, rendezesnevlista};
 
 // ---------------------------------------------------- reading them ----
 
-namespace {
-
-// "az" before a name that sounds a vowel first: az --adatok, a --csv.
 std::string nevelo(const std::string &nev) {
     const size_t i = nev.find_first_not_of('-');
     return i != std::string::npos && std::strchr("aeiou", nev[i]) ? "az " : "a ";
 }
-
-} // namespace
 
 std::string egyikkell(const std::string &egyik, const std::string &masik) {
     return nevelo(egyik) + egyik + " és " + nevelo(masik) + masik + " közül csak az egyik adható meg";
@@ -388,13 +384,34 @@ bool ertelmez(int argc, const char *const *argv, const std::vector<Kapcsolo> &ka
     return true;
 }
 
-void kitolt(const std::vector<Kapcsolo> &kapcsolok, const Beallitas &b, void *beallitas) {
+void kitolt(const std::vector<Kapcsolo> &kapcsolok, const Beallitas &b, void *beallitas, const void *tipus) {
+    for (const Kapcsolo &k : kapcsolok)
+        if (k.beir && k.tipus != tipus) {
+            std::fprintf(stderr, "%s: declared for another tool's settings\n", k.nev);
+            std::abort();
+        }
     for (size_t i = 0; i < kapcsolok.size() && i < b.ertekek.size(); i++)
         if (kapcsolok[i].beir)
             kapcsolok[i].beir(beallitas, b.ertekek[i]);
 }
 
 std::string idezve(const std::string &s) { return "„" + s + "”"; }
+
+namespace {
+
+// An argument that names an option of the table or the help, with or
+// without its value after "=".
+bool kapcsolonev(const std::vector<Kapcsolo> &kapcsolok, const std::string &arg) {
+    const std::string nev = arg.substr(0, arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos);
+    if (nev == "-h" || nev == sugokapcsolo.nev)
+        return true;
+    for (const Kapcsolo &k : kapcsolok)
+        if (nev == k.nev || (k.regi && nev == k.regi))
+            return true;
+    return false;
+}
+
+} // namespace
 
 bool ertelmez(int argc, const char *const *argv, const std::vector<Kapcsolo> &kapcsolok,
               std::vector<Megadott> &megadott, std::string &hiba) {
@@ -419,11 +436,15 @@ bool ertelmez(int argc, const char *const *argv, const std::vector<Kapcsolo> &ka
         }
         if (!k->ertek) {
             if (egyenlo) {
-                hiba = "a " + nev + " kapcsoló nem kap értéket, nem " + idezve(arg);
+                hiba = nevelo(nev) + nev + " kapcsoló nem kap értéket, nem " + idezve(arg);
                 return false;
             }
         } else if (!egyenlo) {
-            if (i + 1 >= argc) {
+            // The next argument is taken for the value, unless it is an
+            // option itself: `--idok --csv-hu` forgot the file's name, and
+            // would otherwise write a file called --csv-hu. Such a name
+            // can still be given as --idok=--csv-hu.
+            if (i + 1 >= argc || kapcsolonev(kapcsolok, argv[i + 1])) {
                 hiba = "hiányzik " + std::string(k->megnevezes) + " (" + nev + ") értéke";
                 return false;
             }

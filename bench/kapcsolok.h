@@ -80,7 +80,13 @@ struct Kapcsolo {
     const char *regi = nullptr;     // an old name it still answers to, left out of the help
     // Writes the value read into its field of the tool's settings (kotve).
     std::function<void(void *beallitas, const Ertek &e)> beir = nullptr;
+    const void *tipus = nullptr; // the settings struct beir writes into, as tipusjel<T>
 };
+
+// One address per settings struct, which kitoltve checks a table against:
+// a declaration copied from another tool names a field of that tool's
+// struct, and writing it into this one would go past its end.
+template <class T> inline const char tipusjel = 0;
 
 // The declarations, one kind each, bound to no field.
 Kapcsolo jelzo(const char *nev, const char *sugo, const char *kizar = nullptr);
@@ -115,6 +121,7 @@ inline void beir(Megadott &mezo, const Ertek &e) { mezo = {e.nev, e.szoveg}; } /
 // k, writing into the field `mezo` of a T.
 template <class T, class M> Kapcsolo kotve(Kapcsolo k, M T::*mezo) {
     k.beir = [mezo](void *beallitas, const Ertek &e) { beir(static_cast<T *>(beallitas)->*mezo, e); };
+    k.tipus = &tipusjel<T>;
     return k;
 }
 
@@ -154,7 +161,9 @@ Kapcsolo szovegkapcsolo(M T::*mezo, const char *nev, const char *ertek, const ch
 // The values read written into the fields of `beallitas`, the settings
 // struct the table's declarations name (kitoltve, below, with its type).
 struct Beallitas;
-void kitolt(const std::vector<Kapcsolo> &kapcsolok, const Beallitas &b, void *beallitas);
+// A declaration bound to another struct than `tipus` stops the tool: a
+// fault of its table, which its first run shows.
+void kitolt(const std::vector<Kapcsolo> &kapcsolok, const Beallitas &b, void *beallitas, const void *tipus);
 
 // ------------------------------------------- options the tools share ----
 // Declared here, so that each has one range in every tool; the help line
@@ -207,11 +216,14 @@ bool olvas(const Kapcsolo &k, const std::string &ertek, Ertek &ide, std::string 
 // The values read into a T, the struct whose fields the table names.
 template <class T> T kitoltve(const std::vector<Kapcsolo> &kapcsolok, const Beallitas &b) {
     T t{};
-    kitolt(kapcsolok, b, &t);
+    kitolt(kapcsolok, b, &t, &tipusjel<T>);
     return t;
 }
 
 // Two options that exclude each other, named as the user typed them.
+// The article before an option's name as it sounds: "az " --idok, "a " --csv.
+std::string nevelo(const std::string &nev);
+
 std::string egyikkell(const std::string &egyik, const std::string &masik);
 
 // A value as the user typed it, in Hungarian quotes, so that an empty one

@@ -1069,6 +1069,22 @@ P probaolvasas(std::vector<const char *> argumentumok, std::string &hiba) {
     return p;
 }
 
+// A table whose declaration names another struct's field (copied from
+// another tool) stops at its first fill, instead of writing past the end
+// of the struct the work reads.
+struct Kisebb {
+    int egyetlen = 0;
+};
+TEST(KapcsolokDeathTest, ATableBoundToAnotherStructStops) {
+    const std::vector<Kapcsolo> k = {egeszkapcsolo(&P::egesz, "--egesz", "N", "az eg\xC3\xA9sz", "", 1, 10, "3")};
+    const char *argumentumok[] = {"eszkoz"};
+    Beallitas b;
+    std::string hiba;
+    ASSERT_TRUE(ertelmez(1, argumentumok, k, b, hiba)) << hiba;
+    EXPECT_DEATH(kitoltve<Kisebb>(k, b), "--egesz: declared for another tool's settings");
+    EXPECT_EQ(kitoltve<P>(k, b).egesz, 3);
+}
+
 // Each declaration writes the field it names: the defaults where nothing
 // is given (zero where none is declared), the values given where they are.
 TEST(Kapcsolok, EveryValueLandsInItsOwnField) {
