@@ -140,20 +140,25 @@ TEST_P(Eszkozok, MemoryRunningOutAnywhereIsOneLine) {
 #endif
 #endif
     const std::string nev = GetParam().nev;
-    int elindult = 0;
+    int elindult = 0, elfogyott = 0;
     for (int kb = 4000; kb <= 10000; kb += 25) {
         Eredmeny e = futtat("/bin/sh", {"-c", "ulimit -v " + std::to_string(kb) + " && exec \"$0\" --nincsilyen",
                                         GetParam().program});
         if (e.kilepes == 127 && e.hiba.rfind(nev + ":", 0) != 0) // the loader's refusal: the tool never ran
             continue;
         elindult++;
-        if (e.kilepes == 1)
+        if (e.kilepes == 1) {
             EXPECT_EQ(e.hiba, nev + ": elfogyott a mem\xC3\xB3ria\n") << kb << " kB";
+            elfogyott++;
+        }
         else
             EXPECT_TRUE(e.kilepes == 2 && sorok(e.hiba) == 1 && e.hiba.rfind(nev + ": ismeretlen", 0) == 0)
                 << kb << " kB: status " << e.kilepes << ", " << e.hiba;
     }
     EXPECT_GT(elindult, 0);
+    // Else the limits swept no longer reach where memory runs out, and the
+    // test would pass without trying what it is for.
+    EXPECT_GT(elfogyott, 0) << "memory never ran out between 4000 and 10000 kB";
 }
 
 INSTANTIATE_TEST_SUITE_P(Eszkozok, Eszkozok, testing::ValuesIn(eszkozok),
@@ -263,6 +268,18 @@ const Elutasitas elutasitasok[] = {
      {"--idok", "a.csv", "--csv", "b.csv"},
      "kiserlet: az --idok és a --csv közül csak az egyik adható meg\n"},
     {"kiserlet", KISERLET_PROGRAM, {"--csv"}, "kiserlet: hiányzik az idők fájlja (--csv) értéke\n"},
+    // A file's name forgotten: the option after it is no name.
+    {"meres", MERES_PROGRAM, {"--idok", "--csv-hu"}, "meres: hiányzik az idők fájlja (--idok) értéke\n"},
+    {"kiserlet", KISERLET_PROGRAM, {"--idok", "--valtozatok"}, "kiserlet: hiányzik az idők fájlja (--idok) értéke\n"},
+    {"kiserlet", KISERLET_PROGRAM, {"--idok", "-h"}, "kiserlet: hiányzik az idők fájlja (--idok) értéke\n"},
+    {"kiserlet",
+     KISERLET_PROGRAM,
+     {"--egyszer", "buborek_a", "--elemszam", "10,20"},
+     "kiserlet: az --egyszer mellett az --elemszam csak egy számot adhat meg\n"},
+    {"meres",
+     MERES_PROGRAM,
+     {"--idok", "a.csv", "--bigo", "a.csv"},
+     "meres: az --idok és a --bigo kapcsoló ugyanazt a fájlt nevezi meg: „a.csv”\n"},
     {"kiserlet",
      KISERLET_PROGRAM,
      {"--egyszer", "nincs"},

@@ -115,6 +115,9 @@ int munka(const Beallitasok &b, Kimenet &ki) {
         return 0;
     }
     if (!b.egyszer.empty()) {
+        // One run is one size: of a list only the first would run.
+        if (meretek.size() > 1)
+            return hibauzenet(eszkoz, "az --egyszer mellett az --elemszam csak egy számot adhat meg");
         const Valtozat &egyszer = valtozatok[static_cast<size_t>(b.egyszer.front())];
         adat(egyszer.alak, meretek.front(), mag);
         {
