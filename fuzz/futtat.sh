@@ -22,6 +22,16 @@ munka=$(mktemp -d "${TMPDIR:-/tmp}/rendezesek-fuzz.XXXXXX")
 hiba=''
 trap '[ -n "$hiba" ] || rm -rf "$munka"' EXIT
 
+# A target built without a folder of seeds would never run here.
+for program in "$build"/fuzz/fuzz_*; do
+  [ -x "$program" ] && [ -f "$program" ] || continue
+  cel=${program##*/fuzz_}
+  if [ ! -d "$korpusz/$cel" ]; then
+    echo "fuzz_$cel: nincs kezdőbemenete; egy mappa kell neki: fuzz/korpusz/$cel/" >&2
+    hiba=1
+  fi
+done
+
 for mappa in "$korpusz"/*/; do
   cel=$(basename "$mappa")
   program=$build/fuzz/fuzz_$cel
