@@ -14,7 +14,11 @@
 // module exports no `let` (export a function that reads it instead).
 // What a browser would refuse or resolve differently is refused here, with
 // the module named: an import cycle, a module or export that does not
-// exist, any other form of import or export.
+// exist, any other form of import or export, and a module that is no
+// valid function body (a top-level await). The statements are found by
+// their lines, not by parsing: a line inside a template literal that
+// reads like an import or export is taken for one, so the page's text
+// never starts a line with those words.
 //
 // Layout: reading one module; the modules in order; the bundle; the
 // command line.
@@ -22,6 +26,7 @@
 
 import fs from 'node:fs';
 import path from 'node:path';
+import vm from 'node:vm';
 import { fileURLToPath } from 'node:url';
 
 // ------------------------------------------------ reading one module ----
@@ -134,8 +139,16 @@ export function kotegel(belepo, olvas = (ut) => fs.readFileSync(ut, 'utf8')) {
     const kotes = m.importok.map((i) => 'const { ' + i.nevek.map(([kint, bent]) => (kint === bent ? bent : kint + ': ' + bent))
       .join(', ') + ' } = ' + valtozo.get(i.honnan) + ';\n').join('');
     const vissza = [...m.exportok].map(([kint, bent]) => (kint === bent ? bent : kint + ': ' + bent)).join(', ');
-    reszek.push('\n// ---- ' + path.basename(ut) + '\nconst ' + valtozo.get(ut) + ' = (function () {\n' + kotes + m.torzs +
-      '\nreturn { ' + vissza + ' };\n})();\n');
+    const resz = '\n// ---- ' + path.basename(ut) + '\nconst ' + valtozo.get(ut) + ' = (function () {\n' + kotes + m.torzs +
+      '\nreturn { ' + vissza + ' };\n})();\n';
+    // Parsed, not run: what a module may hold but a plain function may
+    // not (a top-level await) stops the build here, not the page.
+    try {
+      new vm.Script(resz, { filename: path.basename(ut) });
+    } catch (e) {
+      throw new Error(path.basename(ut) + ' cannot stand in a bundle: ' + e.message);
+    }
+    reszek.push(resz);
   }
   return { szoveg: reszek.join(''), fajlok: [...modulok.keys()] };
 }

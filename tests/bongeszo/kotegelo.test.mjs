@@ -75,6 +75,8 @@ test('what the browser would not run as the same modules is refused, naming the 
     ['a refusal after an import over lines, at its own line', { 'main.js': "import {\n  a,\n} from './a.js';\nexport default a;",
       'a.js': 'export const a = 1;' }, /main\.js:4: "export default a;" is not a form/],
     ['the name the bundle keeps', { 'main.js': 'const $modul0 = 1;' }, /uses the name \$modul/],
+    ['a top-level await, which a plain function cannot hold', { 'main.js': "import { a } from './a.js';",
+      'a.js': 'export const a = await 1;' }, /a\.js cannot stand in a bundle: .*await/],
   ])
     assert.throws(() => kotet(modulok), vart, mi);
 });
