@@ -3,9 +3,11 @@
 // after each pass. The operations come from the counting core (szamlalas.h),
 // which runs the program's own routines; everything after that is pure. The
 // texts people read of a run (the pass table, the step list, the CSV) are
-// in menetek.h.
+// in menetek.h; the one sentence that says what a sort's pass is stays
+// here, beside the rule that finds its passes.
 //
-// Layout: one sort's run recorded; its passes and their replay.
+// Layout: one sort's run recorded; its passes, with that sentence, and
+// their replay.
 //
 // A pass (menet) is one round of a sort's outer loop. The element hook sees
 // no loop, only comparisons and moves, so the passes are told from them,
