@@ -70,8 +70,25 @@ std::string tartomany(const Kapcsolo &k) {
 }
 
 // An option's help line with its range and default written in.
+// The options of a comma-separated list, each with its article, joined by
+// "vagy": "az --idok vagy a --bigo".
+std::string vagylista(const char *lista) {
+    std::string s;
+    for (const char *p = lista; p && *p;) {
+        const char *vege = std::strchr(p, ',');
+        const std::string egy = vege ? std::string(p, vege) : std::string(p);
+        s += (s.empty() ? "" : " vagy ") + nevelo(egy) + egy;
+        p = vege ? vege + 1 : nullptr;
+    }
+    return s;
+}
+
+// Its line in the help, the options it needs said there as well as in the
+// refusal.
 std::string sugosor(const Kapcsolo &k) {
     std::string s = k.sugo;
+    if (k.kell)
+        s += " (csak " + vagylista(k.kell) + " mellett)";
     for (size_t i = 0; (i = s.find('%', i)) != std::string::npos;) {
         const std::string mit = s[i + 1] == 't' ? tartomany(k) : s[i + 1] == 'a' && k.alap ? k.alap : "%";
         s.replace(i, 2, mit);
@@ -187,14 +204,7 @@ namespace {
 // "a --csv-hu csak az --idok vagy a --bigo mellett adható meg": an option
 // that does nothing without one of those it needs.
 std::string mellettkell(const std::string &nev, const char *kell) {
-    std::string s;
-    for (const char *p = kell; p && *p;) {
-        const char *vege = std::strchr(p, ',');
-        const std::string egy = vege ? std::string(p, vege) : std::string(p);
-        s += (s.empty() ? "" : " vagy ") + nevelo(egy) + egy;
-        p = vege ? vege + 1 : nullptr;
-    }
-    return nevelo(nev) + nev + " csak " + s + " mellett adható meg";
+    return nevelo(nev) + nev + " csak " + vagylista(kell) + " mellett adható meg";
 }
 
 // Whether an option of the table was given, by its name or its old one.

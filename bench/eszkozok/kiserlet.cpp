@@ -47,7 +47,8 @@ std::vector<Kapcsolo> kapcsolok() {
     idok.regi = "--csv"; // its old name; in every other tool --csv is a switch, CSV on standard output
     Kapcsolo egyszer = nevlistakapcsolo(
         &B::egyszer, "--egyszer", "VÁLTOZAT", "a változat",
-        "csak ezt az egy változatot futtatja egyszer, a mag adatán, a cachegrindnek; kiírja az idejét (µs)",
+        "csak ezt az egy változatot futtatja egyszer, egy elemszámon, a mag adatán, a cachegrindnek; kiírja az "
+        "idejét (µs); az --ismetles és az --idok nem adhatók meg mellette",
         valtozatnevek, 1);
     egyszer.kizar = "--idok,--valtozatok,--ismetles"; // one run, no file
     return {
@@ -58,7 +59,7 @@ std::vector<Kapcsolo> kapcsolok() {
         idok,
         egyszer,
         // The names alone: nothing is measured, so nothing else asked can be done.
-        jelzo(&B::valtozatok, "--valtozatok", "a változatok nevei, soronként egy",
+        jelzo(&B::valtozatok, "--valtozatok", "a változatok nevei, soronként egy; más kapcsolóval nem adható meg",
               "--elemszam,--mag,--ismetles,--idok"),
     };
 }
