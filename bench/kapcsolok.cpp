@@ -512,9 +512,14 @@ bool egeszlista(const Kapcsolo &k, const std::string &ertek, long long also, lon
                 std::string &hiba) {
     ide.clear();
     size_t eleje = 0;
-    for (;;) {
+    for (size_t i = 1;; i++) {
         size_t vege = ertek.find(',', eleje);
         std::string resz = ertek.substr(eleje, vege == std::string::npos ? std::string::npos : vege - eleje);
+        // "200," names a second item that is not there: said so, not as „”.
+        if (ertek.find(',') != std::string::npos && resz.find_first_not_of(" \t") == std::string::npos) {
+            hiba = std::string(k.megnevezes) + " " + std::to_string(i) + ". eleme (" + k.nev + ") üres: " + idezve(ertek);
+            return false;
+        }
         long long v = 0;
         if (!egesz(k, resz, also, felso, v, hiba))
             return false;

@@ -868,6 +868,7 @@ TEST(Kapcsolok, ValuesAreCheckedAndNamedAsTyped) {
     EXPECT_EQ(lista, (std::vector<int>{250, 500, 1000}));
     EXPECT_FALSE(egeszlista(k, "250,250", 1, 5000, lista, hiba));
     EXPECT_FALSE(egeszlista(k, "250,", 1, 5000, lista, hiba));
+    EXPECT_EQ(hiba.substr(hiba.find(" 2. eleme (")), " 2. eleme (" + std::string(k.nev) + ") üres: „250,”") << hiba;
     EXPECT_FALSE(egeszlista(k, "0,250", 1, 5000, lista, hiba));
 }
 
