@@ -407,22 +407,6 @@ void kitolt(const std::vector<Kapcsolo> &kapcsolok, const Beallitas &b, void *be
 
 std::string idezve(const std::string &s) { return "„" + s + "”"; }
 
-namespace {
-
-// An argument that names an option of the table or the help, with or
-// without its value after "=".
-bool kapcsolonev(const std::vector<Kapcsolo> &kapcsolok, const std::string &arg) {
-    const std::string nev = arg.substr(0, arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos);
-    if (nev == "-h" || nev == sugokapcsolo.nev)
-        return true;
-    for (const Kapcsolo &k : kapcsolok)
-        if (nev == k.nev || (k.regi && nev == k.regi))
-            return true;
-    return false;
-}
-
-} // namespace
-
 bool ertelmez(int argc, const char *const *argv, const std::vector<Kapcsolo> &kapcsolok,
               std::vector<Megadott> &megadott, std::string &hiba) {
     for (int i = 1; i < argc; i++) {
@@ -450,11 +434,13 @@ bool ertelmez(int argc, const char *const *argv, const std::vector<Kapcsolo> &ka
                 return false;
             }
         } else if (!egyenlo) {
-            // The next argument is taken for the value, unless it is an
-            // option itself: `--idok --csv-hu` forgot the file's name, and
-            // would otherwise write a file called --csv-hu. Such a name
-            // can still be given as --idok=--csv-hu.
-            if (i + 1 >= argc || kapcsolonev(kapcsolok, argv[i + 1])) {
+            // The next argument is taken for the value, unless it looks
+            // like an option: `--idok --csv-hu` forgot the file's name, and
+            // would otherwise write a file called --csv-hu, whichever tool
+            // it is. Such a name can still be given as --idok=--csv-hu; a
+            // negative number has one dash.
+            const std::string kovetkezo = i + 1 < argc ? argv[i + 1] : "";
+            if (i + 1 >= argc || kovetkezo.rfind("--", 0) == 0 || kovetkezo == "-h") {
                 hiba = "hiányzik " + std::string(k->megnevezes) + " (" + nev + ") értéke";
                 return false;
             }

@@ -272,6 +272,7 @@ const Elutasitas elutasitasok[] = {
     {"meres", MERES_PROGRAM, {"--idok", "--csv-hu"}, "meres: hiányzik az idők fájlja (--idok) értéke\n"},
     {"kiserlet", KISERLET_PROGRAM, {"--idok", "--valtozatok"}, "kiserlet: hiányzik az idők fájlja (--idok) értéke\n"},
     {"kiserlet", KISERLET_PROGRAM, {"--idok", "-h"}, "kiserlet: hiányzik az idők fájlja (--idok) értéke\n"},
+    {"kiserlet", KISERLET_PROGRAM, {"--idok", "--csv-hu"}, "kiserlet: hiányzik az idők fájlja (--idok) értéke\n"},
     {"kiserlet",
      KISERLET_PROGRAM,
      {"--egyszer", "buborek_a", "--elemszam", "10,20"},
