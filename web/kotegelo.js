@@ -141,10 +141,14 @@ export function kotegel(belepo, olvas = (ut) => fs.readFileSync(ut, 'utf8')) {
     const vissza = [...m.exportok].map(([kint, bent]) => (kint === bent ? bent : kint + ': ' + bent)).join(', ');
     const resz = '\n// ---- ' + path.basename(ut) + '\nconst ' + valtozo.get(ut) + ' = (function () {\n' + kotes + m.torzs +
       '\nreturn { ' + vissza + ' };\n})();\n';
-    // Parsed, not run: what a module may hold but a plain function may
-    // not (a top-level await) stops the build here, not the page.
+    // Parsed, not run: what a module may hold but the bundle's strict,
+    // plain function may not stops the build here, not the page. A class's
+    // static block is where a script's parser reads code as strict, not
+    // async, and with await reserved, as a module's body is read; so
+    // `await x` and `await (x)` are refused there, and so is sloppy code
+    // (010, a parameter twice), which the 'use strict' bundle would be.
     try {
-      new vm.Script(resz, { filename: path.basename(ut) });
+      new vm.Script("'use strict';\nclass Modul { static {\n" + kotes + m.torzs + '\n} }', { filename: path.basename(ut) });
     } catch (e) {
       throw new Error(path.basename(ut) + ' cannot stand in a bundle: ' + e.message);
     }

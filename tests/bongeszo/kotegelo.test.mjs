@@ -75,8 +75,9 @@ test('what the browser would not run as the same modules is refused, naming the 
     ['a refusal after an import over lines, at its own line', { 'main.js': "import {\n  a,\n} from './a.js';\nexport default a;",
       'a.js': 'export const a = 1;' }, /main\.js:4: "export default a;" is not a form/],
     ['the name the bundle keeps', { 'main.js': 'const $modul0 = 1;' }, /uses the name \$modul/],
-    ['a top-level await, which a plain function cannot hold', { 'main.js': "import { a } from './a.js';",
-      'a.js': 'export const a = await 1;' }, /a\.js cannot stand in a bundle: .*await/],
+    ...['export const a = await 1;', 'export const a = await (Promise.resolve(1));', 'export const a = 010;',
+      'export function a(x, x) { return x; }'].map((sor) => ['"' + sor + '", which the strict bundle cannot hold',
+      { 'main.js': "import { a } from './a.js';", 'a.js': sor }, /a\.js cannot stand in a bundle: /]),
   ])
     assert.throws(() => kotet(modulok), vart, mi);
 });
