@@ -10,6 +10,7 @@ import { megjegyzesFa, oraSzovegek } from './meresek.js';
 import { linkBeolvasasa, linkKeszites } from './linkek.js';
 import { rajzol } from './rajz.js';
 import { osztalyUjrarajzol } from './osztalynezet.js';
+import { RENDEZESEK } from './ismeretek.js';
 import { $, linkFrissit, linkKeszitoLegyen, urlapHiba } from './lap.js';
 import { gombok, keszJelzoLegyen, stopperOra } from './munkak.js';
 import { programFut, programOraja, tovabb } from './programnezet.js';
@@ -147,7 +148,11 @@ export function linkAlkalmaz(hash) {
   } else if (b.hiba) urlapHiba('link-hiba', b.hiba);
 }
 // A link pasted into the address of the page already open changes only its fragment.
-window.addEventListener('hashchange', () => linkAlkalmaz(location.hash));
+// Before the core has told its names a link cannot be read; the one the
+// address holds then is applied once they come (oldal.js).
+window.addEventListener('hashchange', () => {
+  if (RENDEZESEK.length) linkAlkalmaz(location.hash);
+});
 
 // ------------------------------------------------------ keyboard ----
 
