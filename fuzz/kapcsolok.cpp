@@ -8,6 +8,7 @@
 // The input: the first byte picks the option, the rest is its value.
 //
 // Layout: the options; the checks; the target.
+#include "ellenorzes.h"
 #include "kapcsolok.h"
 #include "rutinok.h"
 
@@ -34,28 +35,6 @@ const Kapcsolo elemszamok = egeszlistakapcsolo("--elemszamok", "N,…", "az elem
                                                 1, legtobbelem, nullptr);
 
 // ---------------------------------------------------------- the checks ----
-
-// Stops the run with what failed and the text it failed on (the line, or
-// the value taken): libFuzzer takes the abort for a crash and saves the
-// input.
-void kell(bool feltetel, const char *mi, const std::string &szoveg) {
-    if (feltetel)
-        return;
-    std::fprintf(stderr, "violated: %s\n  on: \"%s\"\n", mi, szoveg.c_str());
-    std::abort();
-}
-
-// The system's own words for every error it knows (strerror): English, and
-// no part of a line a user of these tools reads.
-std::vector<std::string> rendszerszovegek() {
-    std::vector<std::string> ki;
-    for (int e = 1; e < 200; e++) {
-        const std::string s = std::strerror(e);
-        if (s.rfind("Unknown error", 0) != 0)
-            ki.push_back(s);
-    }
-    return ki;
-}
 
 // A refusal comes with its line: not empty, naming the option, in the
 // tools' words only. The line quotes the value as typed, so the system's

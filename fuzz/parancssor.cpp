@@ -10,6 +10,7 @@
 // separated by zero bytes.
 //
 // Layout: the checks; the target.
+#include "ellenorzes.h"
 #include "eszkozok.h"
 
 #include <cstdint>
@@ -22,26 +23,6 @@
 namespace {
 
 // ---------------------------------------------------------- the checks ----
-
-// Stops the run with what failed and the text it failed on.
-void kell(bool feltetel, const char *mi, const std::string &szoveg) {
-    if (feltetel)
-        return;
-    std::fprintf(stderr, "violated: %s\n  on: \"%s\"\n", mi, szoveg.c_str());
-    std::abort();
-}
-
-// The system's own words for every error it knows (strerror): English, and
-// no part of a line a user of these tools reads.
-std::vector<std::string> rendszerszovegek() {
-    std::vector<std::string> ki;
-    for (int e = 1; e < 200; e++) {
-        const std::string s = std::strerror(e);
-        if (s.rfind("Unknown error", 0) != 0)
-            ki.push_back(s);
-    }
-    return ki;
-}
 
 // A refusal: its line, which quotes what was typed, so the system's words
 // and line breaks count only where the arguments do not hold them.
